@@ -1,0 +1,40 @@
+# Two entry points for a fresh Debian 12 machine: `make run` and `make test`.
+# Both install the Debian packages they miss (as root), configure and build with the CMake
+# presets, and say what they do. In CI (CI=true) warnings are errors.
+
+PRESET ?= $(if $(filter true,$(CI)),ci,default)
+JOBS ?= $(shell nproc)
+
+BUILD_PACKAGES := g++ cmake ninja-build libboost-dev
+TEST_PACKAGES := libgtest-dev
+
+.PHONY: all build run test sanitize-test clean
+
+all: build
+
+build:
+	@scripts/ensure-packages.sh $(BUILD_PACKAGES)
+	@echo "== Configuring and building (preset $(PRESET))"
+	cmake --preset $(PRESET)
+	cmake --build --preset $(PRESET)
+
+run: build
+	@echo "== The calculation is built; the window comes in a later version."
+
+test:
+	@scripts/ensure-packages.sh $(BUILD_PACKAGES) $(TEST_PACKAGES)
+	@echo "== Configuring and building with tests (preset $(PRESET))"
+	cmake --preset $(PRESET)
+	cmake --build --preset $(PRESET)
+	@echo "== Running every test"
+	ctest --preset $(PRESET) -j $(JOBS)
+
+sanitize-test:
+	@scripts/ensure-packages.sh $(BUILD_PACKAGES) $(TEST_PACKAGES)
+	@echo "== Building and testing under AddressSanitizer and UndefinedBehaviorSanitizer"
+	cmake --preset sanitize
+	cmake --build --preset sanitize
+	ctest --preset sanitize -j $(JOBS)
+
+clean:
+	rm -rf build

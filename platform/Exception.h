@@ -1,0 +1,17 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <utility>
+
+// Base of the program's own errors. The application's error display shows Message().
+class Exception : public std::exception {
+ public:
+  explicit Exception(std::string message) : message_(std::move(message)) {}
+
+  const std::string& Message() const noexcept { return message_; }
+  const char* what() const noexcept override { return message_.c_str(); }
+
+ private:
+  std::string message_;
+};

@@ -1,0 +1,97 @@
+#include "StrToInt.h"
+
+#include <string>
+
+#include "EConvertError.h"
+
+namespace {
+
+constexpr std::uint64_t MaxPositive = 2147483647;
+constexpr std::uint64_t MaxNegativeMagnitude = 2147483648;
+constexpr std::uint64_t MaxHexPattern = 0xFFFFFFFF;
+
+bool IsDecimalDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+int HexDigitValue(char c) {
+  if (IsDecimalDigit(c)) {
+    return c - '0';
+  }
+  if (c >= 'a' && c <= 'f') {
+    return c - 'a' + 10;
+  }
+  if (c >= 'A' && c <= 'F') {
+    return c - 'A' + 10;
+  }
+  return -1;
+}
+
+std::optional<std::int32_t> ParseDecimal(std::string_view digits, bool negative) {
+  if (digits.empty()) {
+    return std::nullopt;
+  }
+  const std::uint64_t limit = negative ? MaxNegativeMagnitude : MaxPositive;
+  std::uint64_t magnitude = 0;
+  for (const char c : digits) {
+    if (!IsDecimalDigit(c)) {
+      return std::nullopt;
+    }
+    // Stops as soon as the limit is passed, so the product never overflows.
+    magnitude = magnitude * 10 + static_cast<std::uint64_t>(c - '0');
+    if (magnitude > limit) {
+      return std::nullopt;
+    }
+  }
+  const auto value = static_cast<std::int64_t>(magnitude);
+  return static_cast<std::int32_t>(negative ? -value : value);
+}
+
+std::optional<std::int32_t> ParseHex(std::string_view digits) {
+  if (digits.empty()) {
+    return std::nullopt;
+  }
+  std::uint64_t pattern = 0;
+  for (const char c : digits) {
+    const int digit = HexDigitValue(c);
+    if (digit < 0) {
+      return std::nullopt;
+    }
+    pattern = pattern * 16 + static_cast<std::uint64_t>(digit);
+    if (pattern > MaxHexPattern) {
+      return std::nullopt;
+    }
+  }
+  // The 32-bit pattern is a two's-complement value: "$FFFFFFFF" is -1.
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(pattern));
+}
+
+}  // namespace
+
+std::optional<std::int32_t> TryStrToInt(std::string_view text) noexcept {
+  std::size_t start = 0;
+  while (start < text.size() && text[start] == ' ') {
+    ++start;
+  }
+  const std::string_view rest = text.substr(start);
+  if (rest.empty()) {
+    return std::nullopt;
+  }
+  if (rest[0] == '$' || rest[0] == 'x' || rest[0] == 'X') {
+    return ParseHex(rest.substr(1));
+  }
+  if (rest.size() >= 2 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X')) {
+    return ParseHex(rest.substr(2));
+  }
+  if (rest[0] == '+' || rest[0] == '-') {
+    return ParseDecimal(rest.substr(1), rest[0] == '-');
+  }
+  return ParseDecimal(rest, false);
+}
+
+std::int32_t StrToInt(std::string_view text) {
+  if (const std::optional<std::int32_t> value = TryStrToInt(text)) {
+    return *value;
+  }
+  throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+}
