@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "TColor.h"
+#include "TFont.h"
+#include "TObject.h"
+
+class QWidget;
+
+// What a control is given when its form is loaded, already scaled to the screen.
+struct ControlSettings {
+  std::string_view Name;
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+  std::string_view Caption;
+  TFont Font;
+  TColor Color = clWindow;
+  bool AutoSize = false;
+  std::string_view AccessibleName;
+};
+
+// A control placed on a form's client area. The form owns it and its window-system widget.
+class TControl : public TObject {
+ public:
+  const std::string& Name() const { return name_; }
+
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+
+  bool Visible() const;
+  void Show();
+  void Hide();
+
+  bool Enabled() const;
+  void SetEnabled(bool enabled);
+
+  QWidget* Widget() const { return widget_; }
+
+ protected:
+  TControl(QWidget* widget, const ControlSettings& settings);
+
+ private:
+  QWidget* widget_;
+  std::string name_;
+};
