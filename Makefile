@@ -5,8 +5,10 @@
 PRESET ?= $(if $(filter true,$(CI)),ci,default)
 JOBS ?= $(shell nproc)
 
-BUILD_PACKAGES := g++ cmake ninja-build libboost-dev
-TEST_PACKAGES := libgtest-dev
+BUILD_PACKAGES := g++ cmake ninja-build libboost-dev qt6-base-dev fonts-liberation
+# A real X server with a window manager for the screenshots and the exit tests.
+DISPLAY_PACKAGES := xvfb openbox x11-utils x11-xserver-utils xdotool wmctrl
+TEST_PACKAGES := libgtest-dev $(DISPLAY_PACKAGES)
 
 .PHONY: all build run test sanitize-test clean
 
@@ -18,8 +20,12 @@ build:
 	cmake --preset $(PRESET)
 	cmake --build --preset $(PRESET)
 
-run: build
-	@echo "== The calculation is built; the window comes in a later version."
+run:
+	@scripts/ensure-packages.sh $(BUILD_PACKAGES) $(if $(DISPLAY)$(WAYLAND_DISPLAY),,$(DISPLAY_PACKAGES))
+	@echo "== Configuring and building (preset $(PRESET))"
+	cmake --preset $(PRESET)
+	cmake --build --preset $(PRESET)
+	@scripts/run-program.sh build/$(PRESET)
 
 test:
 	@scripts/ensure-packages.sh $(BUILD_PACKAGES) $(TEST_PACKAGES)

@@ -1,10 +1,23 @@
 #include "EventDispatch.h"
 
 #include <exception>
+#include <utility>
 
 #include "TApplication.h"
 
-void DispatchEvent(const std::function<void()>& handler) {
+namespace {
+
+EventObserver& Observer() {
+  static EventObserver observer;
+  return observer;
+}
+
+}  // namespace
+
+void DispatchEvent(TObject& sender, std::string_view event, const std::function<void()>& handler) {
+  if (Observer()) {
+    Observer()(sender, event);
+  }
   std::exception_ptr error;
   try {
     handler();
@@ -15,4 +28,8 @@ void DispatchEvent(const std::function<void()>& handler) {
   if (error) {
     Application->HandleException(error);
   }
+}
+
+void SetEventObserver(EventObserver observer) {
+  Observer() = std::move(observer);
 }

@@ -20,7 +20,7 @@ TButton::TButton(QAbstractButton* button, const ControlSettings& settings)
   button->setText(ToQString(settings.Caption));
   QObject::connect(button, &QAbstractButton::clicked, button, [this] {
     if (OnClick) {
-      DispatchEvent([this] { OnClick(this); });
+      DispatchEvent(*this, "OnClick", [this] { OnClick(this); });
     }
   });
 }

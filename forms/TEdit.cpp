@@ -16,7 +16,7 @@ TEdit::TEdit(QWidget* parent, const ControlSettings& settings)
   // Qt reports every real change, from the user or from setText, and none for the same text.
   QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this] {
     if (OnChange) {
-      DispatchEvent([this] { OnChange(this); });
+      DispatchEvent(*this, "OnChange", [this] { OnChange(this); });
     }
   });
 }

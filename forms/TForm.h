@@ -108,6 +108,7 @@ void TForm::Load(Form& self, const FormDescription<Form>& description) {
   FinishLoading();
 
   if (description.OnCreate != nullptr) {
-    DispatchEvent([&self, onCreate = description.OnCreate] { (self.*onCreate)(&self); });
+    DispatchEvent(self, "OnCreate",
+                  [&self, onCreate = description.OnCreate] { (self.*onCreate)(&self); });
   }
 }
