@@ -41,6 +41,13 @@ class StartUpTest : public QObject {
     QVERIFY(fixture.Boxes().empty());
   }
 
+  void carriesTheApplicationIconInItsTwoSizes() {
+    WindowFixture fixture;
+    const QList<QSize> sizes = fixture.Window()->windowIcon().availableSizes();
+    QVERIFY(sizes.contains(QSize(32, 32)));
+    QVERIFY(sizes.contains(QSize(48, 48)));
+  }
+
   void givesTheFocusToTheStartButtonOnFirstActivation() {
     WindowFixture fixture;
     fixture.ShowAndActivate();

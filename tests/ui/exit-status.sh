@@ -9,6 +9,13 @@ how=$2
 "$program" &
 pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --classname biocompat | head -n 1)
+# The desktop groups the window under the launcher by this class.
+wm_class=$(xprop -id "$window" WM_CLASS)
+if [ "$wm_class" != 'WM_CLASS(STRING) = "biocompat", "biocompat"' ]; then
+  echo "unexpected $wm_class" >&2
+  kill "$pid"
+  exit 1
+fi
 # Let the program settle on its first activation before any input.
 sleep 0.5
 
