@@ -1,7 +1,9 @@
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -68,6 +70,14 @@ class ScreenshotTest : public QObject {
     QTest::mouseClick(fixture.Form().Button1->Widget(), Qt::LeftButton);
     QCOMPARE(fixture.ResultArea(), std::string("no harmony"));
     SaveScreen("no-harmony");
+
+    // The longest result line still fits the designed window.
+    fixture.Form().Edit5->SetText("08");
+    QTest::mouseClick(fixture.Form().Button1->Widget(), Qt::LeftButton);
+    QCOMPARE(fixture.Form().Label1->Caption(), "  T1  T2  T3  T1/4  T2/4  T3/4");
+    auto* window = qobject_cast<QAbstractScrollArea*>(fixture.Window());
+    QVERIFY(!window->horizontalScrollBar()->isVisible());
+    SaveScreen("all-cycles");
   }
 
   void showsTheErrorAndReminderBoxes() {
