@@ -55,7 +55,6 @@ QWidget* TForm::Client() const {
 }
 
 void TForm::CreateWindow(const WindowSettings& settings) {
-  caption_ = settings.Caption;
   scale_ = TextHeightScale(settings.Font, settings.PixelsPerInch);
   window_ = std::make_unique<FormWindow>(
       QRect(settings.Left, settings.Top, settings.Width, settings.Height));

@@ -20,7 +20,6 @@ class TForm : public TObject {
  public:
   ~TForm() override;
 
-  const std::string& Caption() const { return caption_; }
   // Closes the window; closing the main form ends the application.
   void Close();
 
@@ -59,7 +58,6 @@ class TForm : public TObject {
   void Adopt(std::unique_ptr<TControl> control, int tabOrder);
   void FinishLoading();
 
-  std::string caption_;
   double scale_ = 1.0;
   std::unique_ptr<FormWindow> window_;
   std::vector<std::unique_ptr<TControl>> controls_;
