@@ -47,8 +47,8 @@ RunOutcome RunCompatibility(std::string_view day1, std::string_view month1, std:
   const double difference = std::fabs(dayNumber2 - dayNumber1);
 
   RunOutcome outcome;
+  outcome.Distances = CycleDistances(difference);
   for (std::size_t cycle = 0; cycle < outcome.Distances.size(); ++cycle) {
-    outcome.Distances[cycle] = CycleDistance(static_cast<std::int32_t>(cycle + 1), difference);
     outcome.Harmonious[cycle] = outcome.Distances[cycle] < HarmonyThreshold;
     outcome.AnyHarmonious = outcome.AnyHarmonious || outcome.Harmonious[cycle];
   }

@@ -27,71 +27,85 @@ int HexDigitValue(char c) {
   return -1;
 }
 
-std::optional<std::int32_t> ParseDecimal(std::string_view digits, bool negative) {
+// The parsers report through a flag and an out-parameter rather than std::optional: GCC
+// assembles a returned optional in memory and reads it back whole, a store-forwarding stall
+// that cost as much as the parsing itself.
+bool ParseDecimal(std::string_view digits, bool negative, std::int32_t& value) {
   if (digits.empty()) {
-    return std::nullopt;
+    return false;
   }
   const std::uint64_t limit = negative ? MaxNegativeMagnitude : MaxPositive;
   std::uint64_t magnitude = 0;
   for (const char c : digits) {
     if (!IsDecimalDigit(c)) {
-      return std::nullopt;
+      return false;
     }
     // Stops as soon as the limit is passed, so the product never overflows.
     magnitude = magnitude * 10 + static_cast<std::uint64_t>(c - '0');
     if (magnitude > limit) {
-      return std::nullopt;
+      return false;
     }
   }
-  const auto value = static_cast<std::int64_t>(magnitude);
-  return static_cast<std::int32_t>(negative ? -value : value);
+  const auto signedMagnitude = static_cast<std::int64_t>(magnitude);
+  value = static_cast<std::int32_t>(negative ? -signedMagnitude : signedMagnitude);
+  return true;
 }
 
-std::optional<std::int32_t> ParseHex(std::string_view digits) {
+bool ParseHex(std::string_view digits, std::int32_t& value) {
   if (digits.empty()) {
-    return std::nullopt;
+    return false;
   }
   std::uint64_t pattern = 0;
   for (const char c : digits) {
     const int digit = HexDigitValue(c);
     if (digit < 0) {
-      return std::nullopt;
+      return false;
     }
     pattern = pattern * 16 + static_cast<std::uint64_t>(digit);
     if (pattern > MaxHexPattern) {
-      return std::nullopt;
+      return false;
     }
   }
   // The 32-bit pattern is a two's-complement value: "$FFFFFFFF" is -1.
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(pattern));
+  value = static_cast<std::int32_t>(static_cast<std::uint32_t>(pattern));
+  return true;
 }
 
-}  // namespace
-
-std::optional<std::int32_t> TryStrToInt(std::string_view text) noexcept {
+bool ParseInteger(std::string_view text, std::int32_t& value) {
   std::size_t start = 0;
   while (start < text.size() && text[start] == ' ') {
     ++start;
   }
   const std::string_view rest = text.substr(start);
   if (rest.empty()) {
-    return std::nullopt;
+    return false;
   }
   if (rest[0] == '$' || rest[0] == 'x' || rest[0] == 'X') {
-    return ParseHex(rest.substr(1));
+    return ParseHex(rest.substr(1), value);
   }
   if (rest.size() >= 2 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X')) {
-    return ParseHex(rest.substr(2));
+    return ParseHex(rest.substr(2), value);
   }
   if (rest[0] == '+' || rest[0] == '-') {
-    return ParseDecimal(rest.substr(1), rest[0] == '-');
+    return ParseDecimal(rest.substr(1), rest[0] == '-', value);
   }
-  return ParseDecimal(rest, false);
+  return ParseDecimal(rest, false, value);
+}
+
+}  // namespace
+
+std::optional<std::int32_t> TryStrToInt(std::string_view text) noexcept {
+  std::int32_t value = 0;
+  if (ParseInteger(text, value)) {
+    return value;
+  }
+  return std::nullopt;
 }
 
 std::int32_t StrToInt(std::string_view text) {
-  if (const std::optional<std::int32_t> value = TryStrToInt(text)) {
-    return *value;
+  std::int32_t value = 0;
+  if (ParseInteger(text, value)) {
+    return value;
   }
   throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
 }

@@ -81,6 +81,12 @@ INSTANTIATE_TEST_SUITE_P(Table, DistanceTableTest,
                                       static_cast<int>(std::get<1>(info.param).difference));
                          });
 
+TEST(CycleDistances, GiveAllSixAtOnce) {
+  for (const DistanceRow& row : DistanceTable) {
+    EXPECT_EQ(CycleDistances(row.difference), row.distances) << "difference " << row.difference;
+  }
+}
+
 TEST(CyclePeriods, HaveTheirExactBitPatterns) {
   const std::array<std::uint64_t, CycleCount> bits = {
       0x4037b03d6b1a8034, 0x403c6d1680750566, 0x404094f7cae7c54c,
