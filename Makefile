@@ -9,8 +9,22 @@ BUILD_PACKAGES := g++ cmake ninja-build libboost-dev qt6-base-dev fonts-liberati
 # A real X server with a window manager for the screenshots and the exit tests.
 DISPLAY_PACKAGES := xvfb openbox x11-utils x11-xserver-utils xdotool wmctrl
 TEST_PACKAGES := libgtest-dev $(DISPLAY_PACKAGES)
+# The Debian package needs dpkg-shlibdeps, and file to find what it should look at.
+PACKAGE_PACKAGES := dpkg-dev file
+# The desktop tests: the launcher's and AppStream's validators, lintian, picture tools.
+TEST_PACKAGES += desktop-file-utils appstream lintian imagemagick $(PACKAGE_PACKAGES)
+# The package is made from the optimised build, never from the sanitizer build.
+PACKAGE_PRESET := $(if $(filter true,$(CI)),ci,default)
+BENCH_PACKAGES := g++ cmake ninja-build libboost-dev libbenchmark-dev
+FUZZ_PACKAGES := clang libclang-rt-14-dev cmake ninja-build libboost-dev
 
-.PHONY: all build run test sanitize-test clean
+# Interleaved repetitions, so that both sides of a ratio see the same machine.
+BENCH_ARGS ?= --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true \
+              --benchmark_display_aggregates_only=true
+# Seconds each fuzz target runs.
+FUZZ_SECONDS ?= 60
+
+.PHONY: all build run test sanitize-test package bench fuzz clean
 
 all: build
 
@@ -41,6 +55,34 @@ sanitize-test:
 	cmake --preset sanitize
 	cmake --build --preset sanitize
 	ctest --preset sanitize -j $(JOBS)
+
+# The Debian package, in build/<preset>/package/.
+package:
+	@scripts/ensure-packages.sh $(BUILD_PACKAGES) $(PACKAGE_PACKAGES)
+	@echo "== Configuring and building (preset $(PACKAGE_PRESET))"
+	cmake --preset $(PACKAGE_PRESET)
+	cmake --build --preset $(PACKAGE_PRESET)
+	@echo "== Building the Debian package"
+	cpack --config build/$(PACKAGE_PRESET)/CPackConfig.cmake
+	@echo "== Install it with: apt install ./$$(ls build/$(PACKAGE_PRESET)/package/*.deb)"
+
+# The calculation's benchmarks (optimised as the default preset), then the two ratios.
+bench:
+	@scripts/ensure-packages.sh $(BENCH_PACKAGES)
+	@echo "== Building the calculation benchmarks"
+	cmake -S bench -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build/bench
+	@echo "== Running the benchmarks (the ratios come last)"
+	build/bench/calc_bench $(BENCH_ARGS)
+
+# Each libFuzzer target for FUZZ_SECONDS under the sanitizers; fails on a finding.
+fuzz:
+	@scripts/ensure-packages.sh $(FUZZ_PACKAGES)
+	@echo "== Building the fuzz targets (clang, AddressSanitizer and UndefinedBehaviorSanitizer)"
+	cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
+	      -DBIOCOMPAT_WARNINGS_AS_ERRORS=$(if $(filter true,$(CI)),ON,OFF)
+	cmake --build build/fuzz
+	fuzz/run-targets.sh build/fuzz $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build
