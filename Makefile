@@ -17,14 +17,18 @@ TEST_PACKAGES += desktop-file-utils appstream lintian imagemagick $(PACKAGE_PACK
 PACKAGE_PRESET := $(if $(filter true,$(CI)),ci,default)
 BENCH_PACKAGES := g++ cmake ninja-build libboost-dev libbenchmark-dev
 FUZZ_PACKAGES := clang libclang-rt-14-dev cmake ninja-build libboost-dev
+# The start-up figures: an X server with a window manager, and DAMAGE for the probe.
+STARTUP_PACKAGES := $(BUILD_PACKAGES) $(DISPLAY_PACKAGES) libxcb-damage0-dev
 
 # Interleaved repetitions, so that both sides of a ratio see the same machine.
 BENCH_ARGS ?= --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true \
               --benchmark_display_aggregates_only=true
 # Seconds each fuzz target runs.
 FUZZ_SECONDS ?= 60
+# Starts of each program that the start-up medians come from.
+STARTUP_RUNS ?= 15
 
-.PHONY: all build run test sanitize-test package bench fuzz clean
+.PHONY: all build run test sanitize-test package bench bench-startup fuzz clean
 
 all: build
 
@@ -74,6 +78,20 @@ bench:
 	cmake --build build/bench
 	@echo "== Running the benchmarks (the ratios come last)"
 	build/bench/calc_bench $(BENCH_ARGS)
+
+# The program's start-up time and peak memory against a bare Qt window's, on a private Xvfb
+# screen; the program is built as the default preset builds it.
+bench-startup:
+	@scripts/ensure-packages.sh $(STARTUP_PACKAGES)
+	@echo "== Building the program, the bare Qt window and the start-up probe"
+	cmake --preset default -B build/startup/program -DBUILD_TESTING=OFF
+	cmake --build build/startup/program --target biocompat
+	cmake -S bench/startup -B build/startup/probe -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build/startup/probe
+	@echo "== Starting each $(STARTUP_RUNS) times in turn on a private Xvfb screen with openbox"
+	QT_QPA_PLATFORM=xcb scripts/with-xvfb.sh -- bench/startup/startup.sh \
+	  build/startup/probe/startup-probe build/startup/program/app/biocompat \
+	  build/startup/probe/bare-window $(STARTUP_RUNS)
 
 # Each libFuzzer target for FUZZ_SECONDS under the sanitizers; fails on a finding.
 fuzz:

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Holds the program's start-up to a bare Qt window's: the time from its start until its main
+# window is mapped and first painted, and its peak resident memory by then. Runs the two in
+# turn RUNS times each on the current X display, after one run each to warm the caches, and
+# prints the medians and the ratios program / bare window.
+#   bench/startup/startup.sh PROBE PROGRAM BARE_WINDOW [RUNS]
+set -euo pipefail
+
+if [ $# -lt 3 ]; then
+  echo "usage: $0 PROBE PROGRAM BARE_WINDOW [RUNS]" >&2
+  exit 2
+fi
+probe=$1
+program=$2
+bare=$3
+runs=${4:-15}
+goal=1.15
+
+if [ -z "${DISPLAY:-}" ]; then
+  echo "$0: no X display; run it under scripts/with-xvfb.sh" >&2
+  exit 1
+fi
+
+median() {
+  sort -n | awk '{ v[NR] = $1 }
+    END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+"$probe" "$program" >/dev/null
+"$probe" "$bare" >/dev/null
+for run in $(seq "$runs"); do
+  # Alternating, so that both see the same state of the machine.
+  "$probe" "$program" >>"$scratch/program"
+  "$probe" "$bare" >>"$scratch/bare"
+  printf '\r   run %d of %d' "$run" "$runs" >&2
+done
+printf '\n' >&2
+
+declare -A medians
+for side in program bare; do
+  for column in 1 2 3; do
+    medians[$side.$column]=$(cut -d' ' -f"$column" "$scratch/$side" | median)
+  done
+done
+
+ratio() {
+  awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'
+}
+verdict() {
+  awk -v r="$1" -v g="$goal" 'BEGIN { print (r <= g) ? "met" : "NOT met" }'
+}
+time_ratio=$(ratio "${medians[program.2]}" "${medians[bare.2]}")
+memory_ratio=$(ratio "${medians[program.3]}" "${medians[bare.3]}")
+
+echo "Start-up, medians of $runs runs each, taken in turn:"
+printf '  %-16s %12s %14s %16s\n' "" "mapped (ms)" "painted (ms)" "peak RSS (KiB)"
+printf '  %-16s %12s %14s %16s\n' "program" "${medians[program.1]}" "${medians[program.2]}" \
+  "${medians[program.3]}"
+printf '  %-16s %12s %14s %16s\n' "bare Qt window" "${medians[bare.1]}" "${medians[bare.2]}" \
+  "${medians[bare.3]}"
+echo "Time to the first paint, program / bare window: ${time_ratio}x" \
+  "(goal at most ${goal}x: $(verdict "$time_ratio"))"
+echo "Peak resident memory, program / bare window:   ${memory_ratio}x" \
+  "(goal at most ${goal}x: $(verdict "$memory_ratio"))"
