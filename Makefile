@@ -26,7 +26,7 @@ BENCH_ARGS ?= --benchmark_repetitions=10 --benchmark_enable_random_interleaving=
 # Seconds each fuzz target runs.
 FUZZ_SECONDS ?= 60
 # Starts of each program that the start-up medians come from.
-STARTUP_RUNS ?= 15
+STARTUP_RUNS ?= 51
 
 .PHONY: all build run test sanitize-test package bench bench-startup fuzz clean
 

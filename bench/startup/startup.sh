@@ -13,7 +13,7 @@ fi
 probe=$1
 program=$2
 bare=$3
-runs=${4:-15}
+runs=${4:-51}
 goal=1.15
 
 if [ -z "${DISPLAY:-}" ]; then
@@ -35,9 +35,13 @@ for run in $(seq "$runs"); do
   # Alternating, so that both see the same state of the machine.
   "$probe" "$program" >>"$scratch/program"
   "$probe" "$bare" >>"$scratch/bare"
-  printf '\r   run %d of %d' "$run" "$runs" >&2
+  if [ -t 2 ]; then
+    printf '\r   run %d of %d' "$run" "$runs" >&2
+  fi
 done
-printf '\n' >&2
+if [ -t 2 ]; then
+  printf '\n' >&2
+fi
 
 declare -A medians
 for side in program bare; do
