@@ -56,6 +56,9 @@ ratio() {
 verdict() {
   awk -v r="$1" -v g="$goal" 'BEGIN { print (r <= g) ? "met" : "NOT met" }'
 }
+fastest() {
+  cut -d' ' -f2 "$scratch/$1" | sort -n | head -n 1
+}
 time_ratio=$(ratio "${medians[program.2]}" "${medians[bare.2]}")
 memory_ratio=$(ratio "${medians[program.3]}" "${medians[bare.3]}")
 
@@ -69,3 +72,7 @@ echo "Time to the first paint, program / bare window: ${time_ratio}x" \
   "(goal at most ${goal}x: $(verdict "$time_ratio"))"
 echo "Peak resident memory, program / bare window:   ${memory_ratio}x" \
   "(goal at most ${goal}x: $(verdict "$memory_ratio"))"
+# The machine's other work delays single starts by up to half as much again; the fastest start
+# of each is the least disturbed.
+echo "Fastest first paint: program $(fastest program) ms, bare window $(fastest bare) ms:" \
+  "$(ratio "$(fastest program)" "$(fastest bare)")x"
