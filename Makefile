@@ -5,10 +5,12 @@
 PRESET ?= $(if $(filter true,$(CI)),ci,default)
 JOBS ?= $(shell nproc)
 
-BUILD_PACKAGES := g++ cmake ninja-build libboost-dev qt6-base-dev fonts-liberation
+# The presets configure the tests too (make run takes its screenshot with a test tool), so
+# GoogleTest belongs to every build.
+BUILD_PACKAGES := g++ cmake ninja-build libboost-dev qt6-base-dev fonts-liberation libgtest-dev
 # A real X server with a window manager for the screenshots and the exit tests.
 DISPLAY_PACKAGES := xvfb openbox x11-utils x11-xserver-utils xdotool wmctrl
-TEST_PACKAGES := libgtest-dev $(DISPLAY_PACKAGES)
+TEST_PACKAGES := $(DISPLAY_PACKAGES)
 # The Debian package needs dpkg-shlibdeps, and file to find what it should look at.
 PACKAGE_PACKAGES := dpkg-dev file
 # The desktop tests: the launcher's and AppStream's validators, lintian, picture tools.
@@ -28,6 +30,12 @@ FUZZ_SECONDS ?= 60
 # Starts of each program that the start-up medians come from.
 STARTUP_RUNS ?= 51
 
+# Configures and builds the preset named as the argument.
+define configure_and_build
+	cmake --preset $(1)
+	cmake --build --preset $(1)
+endef
+
 .PHONY: all build run test sanitize-test package bench bench-startup fuzz clean
 
 all: build
@@ -35,37 +43,32 @@ all: build
 build:
 	@scripts/ensure-packages.sh $(BUILD_PACKAGES)
 	@echo "== Configuring and building (preset $(PRESET))"
-	cmake --preset $(PRESET)
-	cmake --build --preset $(PRESET)
+	$(call configure_and_build,$(PRESET))
 
 run:
 	@scripts/ensure-packages.sh $(BUILD_PACKAGES) $(if $(DISPLAY)$(WAYLAND_DISPLAY),,$(DISPLAY_PACKAGES))
 	@echo "== Configuring and building (preset $(PRESET))"
-	cmake --preset $(PRESET)
-	cmake --build --preset $(PRESET)
+	$(call configure_and_build,$(PRESET))
 	@scripts/run-program.sh build/$(PRESET)
 
 test:
 	@scripts/ensure-packages.sh $(BUILD_PACKAGES) $(TEST_PACKAGES)
 	@echo "== Configuring and building with tests (preset $(PRESET))"
-	cmake --preset $(PRESET)
-	cmake --build --preset $(PRESET)
+	$(call configure_and_build,$(PRESET))
 	@echo "== Running every test"
 	ctest --preset $(PRESET) -j $(JOBS)
 
 sanitize-test:
 	@scripts/ensure-packages.sh $(BUILD_PACKAGES) $(TEST_PACKAGES)
 	@echo "== Building and testing under AddressSanitizer and UndefinedBehaviorSanitizer"
-	cmake --preset sanitize
-	cmake --build --preset sanitize
+	$(call configure_and_build,sanitize)
 	ctest --preset sanitize -j $(JOBS)
 
 # The Debian package, in build/<preset>/package/.
 package:
 	@scripts/ensure-packages.sh $(BUILD_PACKAGES) $(PACKAGE_PACKAGES)
 	@echo "== Configuring and building (preset $(PACKAGE_PRESET))"
-	cmake --preset $(PACKAGE_PRESET)
-	cmake --build --preset $(PACKAGE_PRESET)
+	$(call configure_and_build,$(PACKAGE_PRESET))
 	@echo "== Building the Debian package"
 	cpack --config build/$(PACKAGE_PRESET)/CPackConfig.cmake
 	@echo "== Install it with: apt install ./$$(ls build/$(PACKAGE_PRESET)/package/*.deb)"
