@@ -17,12 +17,11 @@ echo "== No display: starting the program on a private Xvfb screen"
 here=$(dirname "$0")
 "$here/with-xvfb.sh" -- bash -c '
   set -euo pipefail
-  "$1" &
-  pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --classname biocompat | head -n 1)
+  source "$1/program-window.sh"
+  start_program "$2"
   sleep 0.5
-  "$2" "$3"
-  wmctrl -i -c "$window"
-  wait "$pid"
-' run-on-xvfb "$program" "$build_dir/tests/ui/grab-screen" "$screenshot"
+  "$3" "$4"
+  wmctrl -i -c "$program_window"
+  wait_for_program_end
+' run-on-xvfb "$here" "$program" "$build_dir/tests/ui/grab-screen" "$screenshot"
 echo "== The window as it opened: $screenshot"

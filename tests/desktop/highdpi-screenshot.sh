@@ -15,29 +15,12 @@ fail() {
   status=1
 }
 
-open_window() {
-  env "$@" "$program" &
-  pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --classname biocompat |
-    head -n 1) || true
-  if [ -z "$window" ]; then
-    kill "$pid"
-    echo "FAIL: no window within 20 s" >&2
-    exit 1
-  fi
-}
+# shellcheck source=../../scripts/program-window.sh
+source "$(dirname "$0")/../../scripts/program-window.sh"
 
 close_window() {
-  wmctrl -i -c "$window"
-  for _ in $(seq 100); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      wait "$pid" || fail "the program ended with status $?"
-      return
-    fi
-    sleep 0.1
-  done
-  kill "$pid"
-  fail "the program still runs 10 s after its window was closed"
+  wmctrl -i -c "$program_window"
+  wait_for_program_end || fail "the program ended with status $? or did not end"
 }
 
 # Left, top, width and height of the window's inside, in screen pixels.
@@ -46,16 +29,16 @@ geometry() {
     /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
 }
 
-open_window -u QT_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING=0 QT_FONT_DPI=96
-read -r _ _ unscaled_width _ < <(geometry "$window")
+start_program "$program" -u QT_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING=0 QT_FONT_DPI=96
+read -r _ _ unscaled_width _ < <(geometry "$program_window")
 close_window
 
-open_window
+start_program "$program"
 # Give the first paint time to reach the screen.
 sleep 1
 mkdir -p "$(dirname "$screenshot")"
 import -window root "$screenshot"
-read -r left top width height < <(geometry "$window")
+read -r left top width height < <(geometry "$program_window")
 read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ { w = $2 }
   /Height:/ { h = $2 } END { print w, h }')
 close_window

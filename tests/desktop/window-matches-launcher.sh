@@ -20,15 +20,10 @@ fail() {
   status=1
 }
 
-"$program" &
-pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --classname biocompat |
-  head -n 1) || true
-if [ -z "$window" ]; then
-  kill "$pid"
-  echo "FAIL: no window within 20 s" >&2
-  exit 1
-fi
+# shellcheck source=../../scripts/program-window.sh
+source "$here/../../scripts/program-window.sh"
+start_program "$program"
+window=$program_window
 
 window_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
 launcher_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
@@ -49,14 +44,6 @@ for size in 32 48; do
 done
 
 wmctrl -i -c "$window"
-for _ in $(seq 100); do
-  if ! kill -0 "$pid" 2>/dev/null; then
-    wait "$pid" || fail "the program ended with status $?"
-    [ $status -eq 0 ] && echo "== The window matches its launcher."
-    exit $status
-  fi
-  sleep 0.1
-done
-kill "$pid"
-echo "FAIL: still running 10 s after its window was closed" >&2
-exit 1
+wait_for_program_end || fail "the program ended with status $? or did not end"
+[ $status -eq 0 ] && echo "== The window matches its launcher."
+exit $status

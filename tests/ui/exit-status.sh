@@ -5,35 +5,27 @@
 set -euo pipefail
 program=$1
 how=$2
+# shellcheck source=../../scripts/program-window.sh
+source "$(dirname "$0")/../../scripts/program-window.sh"
 
-"$program" &
-pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --classname biocompat | head -n 1)
+start_program "$program"
 # The desktop groups the window under the launcher by this class.
-wm_class=$(xprop -id "$window" WM_CLASS)
+wm_class=$(xprop -id "$program_window" WM_CLASS)
 if [ "$wm_class" != 'WM_CLASS(STRING) = "biocompat", "biocompat"' ]; then
   echo "unexpected $wm_class" >&2
-  kill "$pid"
+  kill "$program_pid"
   exit 1
 fi
 # Let the program settle on its first activation before any input.
 sleep 0.5
 
 case "$how" in
-  close-box) wmctrl -i -c "$window" ;;
-  exit-button-click) xdotool mousemove --window "$window" 41 328 click 1 ;;
-  exit-button-keys) xdotool windowactivate --sync "$window" key --clearmodifiers shift+Tab Return ;;
-  *) echo "unknown way to close: $how" >&2; kill "$pid"; exit 2 ;;
+  close-box) wmctrl -i -c "$program_window" ;;
+  exit-button-click) xdotool mousemove --window "$program_window" 41 328 click 1 ;;
+  exit-button-keys)
+    xdotool windowactivate --sync "$program_window" key --clearmodifiers shift+Tab Return ;;
+  *) echo "unknown way to close: $how" >&2; kill "$program_pid"; exit 2 ;;
 esac
 
-for _ in $(seq 100); do
-  if ! kill -0 "$pid" 2>/dev/null; then
-    wait "$pid"
-    echo "ended with status 0 after $how"
-    exit 0
-  fi
-  sleep 0.1
-done
-echo "still running 10 s after $how" >&2
-kill "$pid"
-exit 1
+wait_for_program_end
+echo "ended with status 0 after $how"
