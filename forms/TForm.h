@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -70,7 +69,6 @@ void TForm::Load(Form& self, const FormDescription<Form>& description) {
                 description.Height, description.Color, description.Font,
                 description.PixelsPerInch});
 
-  std::vector<std::function<void()>> bindings;
   for (const ControlDescription<Form>& row : description.Controls) {
     std::visit(
         [&](auto slot) {
@@ -89,19 +87,16 @@ void TForm::Load(Form& self, const FormDescription<Form>& description) {
           if (handler == nullptr) {
             return;
           }
-          TNotifyEvent event = [&self, handler](TObject* sender) { (self.*handler)(sender); };
+          // Bound once the control holds its designed text, which so raises no change event.
           // Labels and static texts raise no events.
+          TNotifyEvent event = [&self, handler](TObject* sender) { (self.*handler)(sender); };
           if constexpr (std::is_same_v<Control, TEdit>) {
-            bindings.push_back([created, event] { created->OnChange = event; });
+            created->OnChange = std::move(event);
           } else if constexpr (std::is_base_of_v<TButton, Control>) {
-            bindings.push_back([created, event] { created->OnClick = event; });
+            created->OnClick = std::move(event);
           }
         },
         row.Slot);
-  }
-  // Bound only now, so that the designed texts raise no change events.
-  for (const std::function<void()>& bind : bindings) {
-    bind();
   }
   FinishLoading();
 
