@@ -49,15 +49,20 @@ const std::array<Row, 23> Controls = {{
 // clang-format on
 
 const FormDescription<TForm1> Description = {
-    "Совместимость",              // caption
-    196, 114, 845, 380,           // left, top, outer width and height
-    clActiveCaption,              // background
-    TFont{Face, 28, clWindowText, false},
-    96,                           // pixels per inch of the designer's screen
-    &TForm1::FormCreate,
-    Controls,
+    .Caption = "Совместимость",
+    .Left = 196,
+    .Top = 114,
+    .Width = 845,
+    .Height = 380,
+    .Color = clActiveCaption,
+    .Font = {Face, 28, clWindowText, false},  // a cell height: the reference for scaling
+    .PixelsPerInch = 96,
+    .OnCreate = &TForm1::FormCreate,
+    .Controls = Controls,
 };
 
 }  // namespace
 
-const FormDescription<TForm1>& Form1Description() { return Description; }
+const FormDescription<TForm1>& Form1Description() {
+  return Description;
+}
