@@ -21,7 +21,7 @@ using Row = ControlDescription<TForm1>;
 // clang-format off
 // In the legend the T before 1, 2 and 3 is Cyrillic (Т, U+0422); before 4, 5 and 6 it is Latin.
 const std::array<Row, 23> Controls = {{
-// member                 name           left top  widthh   caption                                               font                 colour     auto   accessible name           tab order  event                  kind
+// member                 name           left top  w    h   caption                                               font                 colour     auto   accessible name           tab order  event                  kind
   {&TForm1::Label2,      {"Label2",      48,  32,  558, 29, "Совместимость партнеров по космобиоритмам",          Large,               clSilver,  true,  ""},                      NoTabStop, nullptr,               bkCustom},
   {&TForm1::Label3,      {"Label3",      40,  152, 129, 25, "Партнер № 1",                                        Medium,              clInfoBk,  false, ""},                      NoTabStop, nullptr,               bkCustom},
   {&TForm1::Label4,      {"Label4",      40,  194, 129, 25, "Партнер № 2",                                        Medium,              clInfoBk,  false, ""},                      NoTabStop, nullptr,               bkCustom},
