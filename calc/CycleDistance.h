@@ -17,6 +17,7 @@ std::array<double, CycleCount> CycleDistances(double difference);
 
 // The same, always through the software implementation of the extended format.
 double CycleDistancePortable(std::int32_t cycle, double difference);
+std::array<double, CycleCount> CycleDistancesPortable(double difference);
 
 #if LDBL_MANT_DIG == 64
 #define BIOCOMPAT_HAS_HARDWARE_EXTENDED 1

@@ -84,6 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Table, DistanceTableTest,
 TEST(CycleDistances, GiveAllSixAtOnce) {
   for (const DistanceRow& row : DistanceTable) {
     EXPECT_EQ(CycleDistances(row.difference), row.distances) << "difference " << row.difference;
+    EXPECT_EQ(CycleDistancesPortable(row.difference), row.distances)
+        << "difference " << row.difference;
   }
 }
 
