@@ -1,13 +1,15 @@
 #include "TApplication.h"
 
+#include <unistd.h>
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
 #include <QStyleFactory>
 #include <QWidget>
+
+#include <array>
 #include <cerrno>
-#include <filesystem>
-#include <system_error>
+#include <climits>
 
 #include "ApplicationTitle.h"
 #include "ErrorBoxText.h"
@@ -18,10 +20,14 @@
 
 namespace {
 
+// readlink(2) rather than std::filesystem, whose code would add to every start.
 std::string ExecutablePath() {
-  std::error_code error;
-  const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string(program_invocation_name) : path.string();
+  std::array<char, PATH_MAX> path{};
+  const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+  if (length <= 0 || static_cast<std::size_t>(length) >= path.size()) {
+    return program_invocation_name;
+  }
+  return std::string(path.data(), static_cast<std::size_t>(length));
 }
 
 std::string MessageOf(const std::exception_ptr& error) {
