@@ -8,4 +8,4 @@ namespace {
 const std::array<const char* const*, 2> MainIconSizes = {MAINICON_xpm, MAINICON_48_xpm};
 }
 
-const ApplicationResources ProgramResources = {MainIconSizes, "org.biocompat.Biocompat"};
+const ApplicationResources ProgramResources = {MainIconSizes, BIOCOMPAT_DESKTOP_FILE_NAME};
