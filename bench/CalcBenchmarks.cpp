@@ -8,9 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include "CycleDistance.h"
-#include "CyclePeriods.h"
+#include "DistanceSteps.h"
 #include "Exception.h"
-#include "ExtendedRemainder.h"
 #include "RunCompatibility.h"
 #include "StrToInt.h"
 
@@ -82,21 +81,23 @@ void ConvertDefaults(benchmark::State& state) {
 }
 BENCHMARK(ConvertDefaults)->Name("StrToInt/SixDefaultTexts")->Apply(WithMinimum);
 
-// All six cycles, as one run computes them.
-template <double (*Distance)(std::int32_t, double)>
+// All six cycles, as one run computes them, in each extended format.
+template <std::array<double, CycleCount> (*Distances)(double)>
 void SixDistances(benchmark::State& state) {
   double difference = DefaultDifference;
   for (auto _ : state) {
     benchmark::DoNotOptimize(difference);
-    for (std::int32_t cycle = 1; cycle <= CycleCount; ++cycle) {
-      benchmark::DoNotOptimize(Distance(cycle, difference));
-    }
+    benchmark::DoNotOptimize(Distances(difference));
   }
 }
-BENCHMARK(SixDistances<CycleDistancePortable>)->Name("CycleDistance/Portable")->Apply(WithMinimum);
+BENCHMARK(SixDistances<CycleDistancesInSoftware>)
+    ->Name("CycleDistances/Software")
+    ->Apply(WithMinimum);
 
-#ifdef BIOCOMPAT_HAS_HARDWARE_EXTENDED
-BENCHMARK(SixDistances<CycleDistanceHardware>)->Name("CycleDistance/Hardware")->Apply(WithMinimum);
+#ifdef BIOCOMPAT_LONG_DOUBLE_IS_X87
+BENCHMARK(SixDistances<CycleDistancesInLongDouble>)
+    ->Name("CycleDistances/LongDouble")
+    ->Apply(WithMinimum);
 
 // The limit: the six quotient-and-product steps on the x87 format, inlined, with nothing else
 // of a run around them (no conversion, no day numbers, no folding, no outcome).
