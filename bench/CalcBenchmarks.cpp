@@ -11,6 +11,7 @@
 #include "DistanceSteps.h"
 #include "Exception.h"
 #include "RunCompatibility.h"
+#include "SoftwareExtended.h"
 #include "StrToInt.h"
 
 namespace {
@@ -81,26 +82,47 @@ void ConvertDefaults(benchmark::State& state) {
 }
 BENCHMARK(ConvertDefaults)->Name("StrToInt/SixDefaultTexts")->Apply(WithMinimum);
 
-// All six cycles, as one run computes them, in each extended format.
+// One cycle per call, out of line as a library entry point is, in each extended format.
+template <typename Format>
+[[gnu::noinline]] double OneCycle(std::int32_t cycle, double difference) {
+  return CycleDistanceIn<Format>(cycle, difference);
+}
+
+// All six cycles, one call each.
+template <double (*Distance)(std::int32_t, double)>
+void SixCalls(benchmark::State& state) {
+  double difference = DefaultDifference;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(difference);
+    for (std::int32_t cycle = 1; cycle <= CycleCount; ++cycle) {
+      benchmark::DoNotOptimize(Distance(cycle, difference));
+    }
+  }
+}
+
+// All six cycles in one call, as a run computes them.
 template <std::array<double, CycleCount> (*Distances)(double)>
-void SixDistances(benchmark::State& state) {
+void SixAtOnce(benchmark::State& state) {
   double difference = DefaultDifference;
   for (auto _ : state) {
     benchmark::DoNotOptimize(difference);
     benchmark::DoNotOptimize(Distances(difference));
   }
 }
-BENCHMARK(SixDistances<CycleDistancesInSoftware>)
-    ->Name("CycleDistances/Software")
-    ->Apply(WithMinimum);
+
+BENCHMARK(SixCalls<OneCycle<SoftwareFormat>>)->Name("CycleDistance/Software")->Apply(WithMinimum);
+BENCHMARK(SixAtOnce<CycleDistancesInSoftware>)->Name("CycleDistances/Software")->Apply(WithMinimum);
 
 #ifdef BIOCOMPAT_LONG_DOUBLE_IS_X87
-BENCHMARK(SixDistances<CycleDistancesInLongDouble>)
+BENCHMARK(SixCalls<OneCycle<LongDoubleFormat>>)
+    ->Name("CycleDistance/LongDouble")
+    ->Apply(WithMinimum);
+BENCHMARK(SixAtOnce<CycleDistancesInLongDouble>)
     ->Name("CycleDistances/LongDouble")
     ->Apply(WithMinimum);
 
-// The limit: the six quotient-and-product steps on the x87 format, inlined, with nothing else
-// of a run around them (no conversion, no day numbers, no folding, no outcome).
+// The bare steps: the six quotient-and-product steps on the x87 format, inlined, with nothing
+// else of a run around them (no conversion, no day numbers, no folding, no outcome).
 void SixExtendedSteps(benchmark::State& state) {
   double difference = DefaultDifference;
   for (auto _ : state) {
