@@ -27,13 +27,6 @@ QString ClickedControls(const WindowFixture& fixture) {
   return senders.join(' ');
 }
 
-void FocusControl(WindowFixture& fixture, const QString& name) {
-  auto* control = fixture.Window()->findChild<QWidget*>(name);
-  QVERIFY(control != nullptr);
-  control->setFocus();
-  QCOMPARE(FocusName(), name);
-}
-
 }  // namespace
 
 class KeyboardTest : public QObject {
@@ -91,7 +84,10 @@ class KeyboardTest : public QObject {
     QFETCH(int, key);
     WindowFixture fixture;
     fixture.ShowAndActivate();
-    FocusControl(fixture, control);
+    auto* focused = fixture.Window()->findChild<QWidget*>(control);
+    QVERIFY(focused != nullptr);
+    focused->setFocus();
+    QCOMPARE(FocusName(), control);
     fixture.ForgetBoxesAndEvents();
 
     QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
