@@ -16,9 +16,11 @@ while [ $# -gt 0 ]; do
 done
 
 scratch=$(mktemp -d)
+# shellcheck disable=SC2317 # runs from the EXIT trap
 cleanup() {
-  [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null || true
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+  for pid in "${wm_pid:-}" "${xvfb_pid:-}"; do
+    [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+  done
   wait 2>/dev/null || true
   rm -rf "$scratch"
 }
@@ -37,7 +39,8 @@ if [ ! -s "$scratch/display" ]; then
   cat "$scratch/xvfb.log" >&2
   exit 1
 fi
-export DISPLAY=":$(cat "$scratch/display")"
+DISPLAY=":$(cat "$scratch/display")"
+export DISPLAY
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   export XDG_RUNTIME_DIR="$scratch/runtime"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
