@@ -9,9 +9,9 @@
 #include <new>
 #include <stdexcept>
 
-#include "ApplicationTitle.h"
+#include "shared/ApplicationTitle.h"
 #include "EConvertError.h"
-#include "ErrorBoxText.h"
+#include "shared/ErrorBoxText.h"
 #include "EventDispatch.h"
 #include "MessageBoxes.h"
 #include "ShowMessage.h"

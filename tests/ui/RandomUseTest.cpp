@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "ErrorBoxText.h"
+#include "shared/ErrorBoxText.h"
 #include "Exception.h"
 #include "RunCompatibility.h"
 #include "TestRegistry.h"

@@ -11,8 +11,8 @@
 #include <cerrno>
 #include <climits>
 
-#include "ApplicationTitle.h"
-#include "ErrorBoxText.h"
+#include "shared/ApplicationTitle.h"
+#include "shared/ErrorBoxText.h"
 #include "Exception.h"
 #include "MessageBoxes.h"
 #include "Resources.h"
