@@ -20,8 +20,9 @@ cmp "$program" "$unpacked/biocompat.exe" || fail "the zip's program is not the b
 readme="$unpacked/readme.txt"
 lines=$(wc -l <"$readme")
 crlf_lines=$(grep -c $'\r$' "$readme" || true)
-[ "$lines" -gt 0 ] && [ "$crlf_lines" -eq "$lines" ] ||
+if [ "$lines" -eq 0 ] || [ "$crlf_lines" -ne "$lines" ]; then
   fail "$crlf_lines of the read-me's $lines lines end in CR LF"
+fi
 [ -z "$(tail -c 1 "$readme")" ] || fail "the read-me's last line has no line end"
 grep -q "$version" "$readme" || fail "the read-me does not name version $version"
 iconv -f UTF-8 -t UTF-16 "$readme" >/dev/null || fail "the read-me is not UTF-8"

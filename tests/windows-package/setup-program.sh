@@ -46,8 +46,10 @@ $actual_entry"
 # Kilobytes, as Apps & features shows them: the two installed files.
 size_kb=$((16#$(program_entry | sed -n 's/^"EstimatedSize"=dword://p')))
 files_bytes=$(cat "$install_dir"/*.exe | wc -c)
-[ $((size_kb * 1024 - files_bytes)) -gt -2048 ] && [ $((size_kb * 1024 - files_bytes)) -lt 2048 ] ||
+difference=$((size_kb * 1024 - files_bytes))
+if [ "$difference" -le -2048 ] || [ "$difference" -ge 2048 ]; then
   fail "EstimatedSize $size_kb KB for $files_bytes bytes"
+fi
 
 # What the Start menu starts.
 target=$(sed -n 's/^target=//p' <<<"$actual_shortcut")
@@ -60,7 +62,9 @@ close_program
 
 quiet_uninstall=$(entry_value QuietUninstallString)
 [[ $quiet_uninstall =~ ^\"([^\"]+)\"\ (.*)$ ]] || fail "unexpected command $quiet_uninstall"
-timeout 60 wine "${BASH_REMATCH[1]}" ${BASH_REMATCH[2]} || fail "the uninstaller ended with $?"
+uninstaller=${BASH_REMATCH[1]}
+read -ra uninstaller_arguments <<<"${BASH_REMATCH[2]}"
+timeout 60 wine "$uninstaller" "${uninstaller_arguments[@]}" || fail "the uninstaller ended with $?"
 wait_for_wine
 left=$(program_files_named)
 [ -z "$left" ] || fail "left after uninstalling:

@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034
 # Functions for the tests of the setup program and the zip under Wine: source this file.
 # Each test gets a Wine prefix of its own, made afresh, so that no test sees another's leftovers.
 
