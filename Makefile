@@ -21,6 +21,12 @@ BENCH_PACKAGES := g++ cmake ninja-build libboost-dev libbenchmark-dev
 FUZZ_PACKAGES := clang libclang-rt-14-dev cmake ninja-build libboost-dev
 # The start-up figures: an X server with a window manager, and DAMAGE for the probe.
 STARTUP_PACKAGES := $(BUILD_PACKAGES) $(DISPLAY_PACKAGES) libxcb-damage0-dev
+# The Windows program: MinGW-w64 with windres, Boost's headers, GoogleTest's sources.
+WINDOWS_PACKAGES := cmake ninja-build libboost-dev googletest g++-mingw-w64-x86-64-posix \
+                    binutils-mingw-w64-x86-64
+# Its tests run under Wine on a private X server; ImageMagick compares the icon and takes
+# the screenshots.
+WINDOWS_TEST_PACKAGES := $(WINDOWS_PACKAGES) wine wine64 $(DISPLAY_PACKAGES) imagemagick
 
 # Interleaved repetitions, so that both sides of a ratio see the same machine.
 BENCH_ARGS ?= --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true \
@@ -30,13 +36,18 @@ FUZZ_SECONDS ?= 60
 # Starts of each program that the start-up medians come from.
 STARTUP_RUNS ?= 51
 
+# In CI the Windows build's warnings are errors too.
+WINDOWS_CONFIGURE := cmake --preset windows \
+  -DBIOCOMPAT_WARNINGS_AS_ERRORS=$(if $(filter true,$(CI)),ON,OFF)
+
 # Configures and builds the preset named as the argument.
 define configure_and_build
 	cmake --preset $(1)
 	cmake --build --preset $(1)
 endef
 
-.PHONY: all build run test sanitize-test package bench bench-startup fuzz clean
+.PHONY: all build run test sanitize-test package bench bench-startup fuzz clean windows \
+        test-windows
 
 all: build
 
@@ -57,6 +68,24 @@ test:
 	$(call configure_and_build,$(PRESET))
 	@echo "== Running every test"
 	ctest --preset $(PRESET) -j $(JOBS)
+	@$(MAKE) --no-print-directory test-windows
+
+# The Windows program, cross-built and statically linked: build/windows/app/biocompat.exe.
+windows:
+	@scripts/ensure-packages.sh $(WINDOWS_PACKAGES)
+	@echo "== Cross-building the Windows program (preset windows)"
+	$(WINDOWS_CONFIGURE)
+	cmake --build --preset windows --target biocompat
+	@echo "== The Windows program: build/windows/app/biocompat.exe"
+
+# The Windows program's tests, under Wine on private Xvfb screens.
+test-windows:
+	@scripts/ensure-packages.sh $(WINDOWS_TEST_PACKAGES)
+	@echo "== Cross-building the Windows program and its tests (preset windows)"
+	$(WINDOWS_CONFIGURE)
+	cmake --build --preset windows
+	@echo "== Running the Windows tests under Wine"
+	ctest --preset windows -j $(JOBS)
 
 sanitize-test:
 	@scripts/ensure-packages.sh $(BUILD_PACKAGES) $(TEST_PACKAGES)
