@@ -3,11 +3,15 @@
 #include "qt/BitBtnWidget.h"
 #include "qt/Colors.h"
 #include "qt/Glyphs.h"
+#include "qt/Peers.h"
 
-TBitBtn::TBitBtn(QWidget* parent, const ControlSettings& settings, TBitBtnKind kind)
-    : TButton(new BitBtnWidget(parent, StockGlyph(kind), LargeStockGlyph(kind)), settings) {
+TBitBtn::TBitBtn(FormPeer& form, const ControlSettings& settings, TBitBtnKind kind)
+    : TButton(std::make_unique<ControlPeer>(
+                  new BitBtnWidget(form.Client(), StockGlyph(kind), LargeStockGlyph(kind))),
+              settings) {
   // Unlike a push button, a bitmap button draws its caption in its font's colour.
-  QPalette palette = Widget()->palette();
+  QWidget* const widget = WidgetOf(*this);
+  QPalette palette = widget->palette();
   palette.setColor(QPalette::ButtonText, ToQColor(settings.Font.Color));
-  Widget()->setPalette(palette);
+  widget->setPalette(palette);
 }

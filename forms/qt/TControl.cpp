@@ -4,44 +4,48 @@
 #include <QWidget>
 
 #include "qt/Fonts.h"
+#include "qt/Peers.h"
 #include "qt/Text.h"
 
-TControl::TControl(QWidget* widget, const ControlSettings& settings)
-    : widget_(widget), name_(settings.Name) {
-  widget_->setObjectName(ToQString(name_));
-  widget_->setGeometry(settings.Left, settings.Top, settings.Width, settings.Height);
-  widget_->setFont(ToQFont(settings.Font));
+TControl::TControl(std::unique_ptr<ControlPeer> peer, const ControlSettings& settings)
+    : peer_(std::move(peer)), name_(settings.Name) {
+  QWidget* const widget = peer_->Widget;
+  widget->setObjectName(ToQString(name_));
+  widget->setGeometry(settings.Left, settings.Top, settings.Width, settings.Height);
+  widget->setFont(ToQFont(settings.Font));
   if (!settings.AccessibleName.empty()) {
-    widget_->setAccessibleName(ToQString(settings.AccessibleName));
+    widget->setAccessibleName(ToQString(settings.AccessibleName));
   }
 }
 
+TControl::~TControl() = default;
+
 int TControl::Left() const {
-  return widget_->x();
+  return peer_->Widget->x();
 }
 int TControl::Top() const {
-  return widget_->y();
+  return peer_->Widget->y();
 }
 int TControl::Width() const {
-  return widget_->width();
+  return peer_->Widget->width();
 }
 int TControl::Height() const {
-  return widget_->height();
+  return peer_->Widget->height();
 }
 
 bool TControl::Visible() const {
-  return !widget_->isHidden();
+  return !peer_->Widget->isHidden();
 }
 void TControl::Show() {
-  widget_->show();
+  peer_->Widget->show();
 }
 void TControl::Hide() {
-  widget_->hide();
+  peer_->Widget->hide();
 }
 
 bool TControl::Enabled() const {
-  return widget_->isEnabled();
+  return peer_->Widget->isEnabled();
 }
 void TControl::SetEnabled(bool enabled) {
-  widget_->setEnabled(enabled);
+  peer_->Widget->setEnabled(enabled);
 }

@@ -4,17 +4,27 @@
 
 #include "EventDispatch.h"
 #include "qt/Colors.h"
+#include "qt/Peers.h"
 #include "qt/Text.h"
 
-TEdit::TEdit(QWidget* parent, const ControlSettings& settings)
-    : TControl(new QLineEdit(parent), settings), edit_(static_cast<QLineEdit*>(Widget())) {
-  QPalette palette = edit_->palette();
+namespace {
+
+QLineEdit* LineEditOf(const TEdit& edit) {
+  return static_cast<QLineEdit*>(WidgetOf(edit));
+}
+
+}  // namespace
+
+TEdit::TEdit(FormPeer& form, const ControlSettings& settings)
+    : TControl(std::make_unique<ControlPeer>(new QLineEdit(form.Client())), settings) {
+  QLineEdit* const edit = LineEditOf(*this);
+  QPalette palette = edit->palette();
   palette.setColor(QPalette::Base, ToQColor(settings.Color));
   palette.setColor(QPalette::Text, ToQColor(settings.Font.Color));
-  edit_->setPalette(palette);
-  edit_->setText(ToQString(settings.Caption));
+  edit->setPalette(palette);
+  edit->setText(ToQString(settings.Caption));
   // Qt reports every real change, from the user or from setText, and none for the same text.
-  QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this] {
+  QObject::connect(edit, &QLineEdit::textChanged, edit, [this] {
     if (OnChange) {
       DispatchEvent(*this, "OnChange", [this] { OnChange(this); });
     }
@@ -22,9 +32,9 @@ TEdit::TEdit(QWidget* parent, const ControlSettings& settings)
 }
 
 std::string TEdit::Text() const {
-  return ToStdString(edit_->text());
+  return ToStdString(LineEditOf(*this)->text());
 }
 
 void TEdit::SetText(std::string_view text) {
-  edit_->setText(ToQString(text));
+  LineEditOf(*this)->setText(ToQString(text));
 }

@@ -4,40 +4,50 @@
 #include <QLabel>
 
 #include "qt/Colors.h"
+#include "qt/Peers.h"
 #include "qt/Text.h"
 
-TLabel::TLabel(QWidget* parent, const ControlSettings& settings) : TLabel(parent, settings, 0) {}
+namespace {
 
-TLabel::TLabel(QWidget* parent, const ControlSettings& settings, int padding)
-    : TControl(new QLabel(parent), settings),
-      label_(static_cast<QLabel*>(Widget())),
+QLabel* QLabelOf(const TLabel& label) {
+  return static_cast<QLabel*>(WidgetOf(label));
+}
+
+}  // namespace
+
+TLabel::TLabel(FormPeer& form, const ControlSettings& settings) : TLabel(form, settings, 0) {}
+
+TLabel::TLabel(FormPeer& form, const ControlSettings& settings, int padding)
+    : TControl(std::make_unique<ControlPeer>(new QLabel(form.Client())), settings),
       autoSize_(settings.AutoSize),
       padding_(padding) {
-  label_->setTextFormat(Qt::PlainText);
-  label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label_->setWordWrap(false);
-  label_->setMargin(padding_);
-  label_->setAutoFillBackground(true);
-  QPalette palette = label_->palette();
+  QLabel* const label = QLabelOf(*this);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setWordWrap(false);
+  label->setMargin(padding_);
+  label->setAutoFillBackground(true);
+  QPalette palette = label->palette();
   palette.setColor(QPalette::Window, ToQColor(settings.Color));
   palette.setColor(QPalette::WindowText, ToQColor(settings.Font.Color));
-  label_->setPalette(palette);
+  label->setPalette(palette);
   SetCaption(settings.Caption);
 }
 
 std::string TLabel::Caption() const {
-  return ToStdString(label_->text());
+  return ToStdString(QLabelOf(*this)->text());
 }
 
 void TLabel::SetCaption(std::string_view caption) {
-  label_->setText(ToQString(caption));
+  QLabelOf(*this)->setText(ToQString(caption));
   if (autoSize_) {
     FitToText();
   }
 }
 
 void TLabel::FitToText() {
-  const QFontMetrics metrics(label_->font());
-  label_->resize(metrics.horizontalAdvance(label_->text()) + 2 * padding_,
-                 metrics.height() + 2 * padding_);
+  QLabel* const label = QLabelOf(*this);
+  const QFontMetrics metrics(label->font());
+  label->resize(metrics.horizontalAdvance(label->text()) + 2 * padding_,
+                metrics.height() + 2 * padding_);
 }

@@ -1,20 +1,28 @@
 #include "ApplicationTitle.h"
 
-#include <QString>
+#include <algorithm>
 
-#include "qt/Text.h"
+#include "Native.h"
+
+namespace {
+
+// The bytes of the UTF-8 character that text starts with; a stray byte counts alone.
+std::size_t FirstCharacterLength(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text.front());
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  return std::min(length, text.size());
+}
+
+}  // namespace
 
 std::string ApplicationTitle(std::string_view executablePath) {
-  const std::size_t slash = executablePath.rfind('/');
+  const std::size_t separator = executablePath.find_last_of(NativeDirectorySeparators());
   std::string_view name =
-      slash == std::string_view::npos ? executablePath : executablePath.substr(slash + 1);
+      separator == std::string_view::npos ? executablePath : executablePath.substr(separator + 1);
   name = name.substr(0, name.find('.'));
-
-  const QString title = ToQString(name);
-  if (title.isEmpty()) {
+  if (name.empty()) {
     return {};
   }
-  // The first character may take two UTF-16 units.
-  const qsizetype firstLength = title.front().isHighSurrogate() && title.size() > 1 ? 2 : 1;
-  return ToStdString(title.left(firstLength) + title.mid(firstLength).toLower());
+  const std::size_t first = FirstCharacterLength(name);
+  return std::string(name.substr(0, first)) + NativeLowerCase(name.substr(first));
 }

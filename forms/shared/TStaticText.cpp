@@ -4,5 +4,5 @@ namespace {
 constexpr int StaticTextPadding = 2;
 }
 
-TStaticText::TStaticText(QWidget* parent, const ControlSettings& settings)
-    : TLabel(parent, settings, StaticTextPadding) {}
+TStaticText::TStaticText(FormPeer& form, const ControlSettings& settings)
+    : TLabel(form, settings, StaticTextPadding) {}
