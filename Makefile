@@ -24,9 +24,10 @@ STARTUP_PACKAGES := $(BUILD_PACKAGES) $(DISPLAY_PACKAGES) libxcb-damage0-dev
 # The Windows program: MinGW-w64 with windres, Boost's headers, GoogleTest's sources.
 WINDOWS_PACKAGES := cmake ninja-build libboost-dev googletest g++-mingw-w64-x86-64-posix \
                     binutils-mingw-w64-x86-64
-# Its tests run under Wine on a private X server; ImageMagick compares the icon and takes
-# the screenshots.
-WINDOWS_TEST_PACKAGES := $(WINDOWS_PACKAGES) wine wine64 $(DISPLAY_PACKAGES) imagemagick
+# Its tests run under Wine on a private X server, with Wine's own fonts (MS Sans Serif, and
+# Marlett for the caption buttons); ImageMagick compares the icon and takes the screenshots.
+WINDOWS_TEST_PACKAGES := $(WINDOWS_PACKAGES) wine wine64 fonts-wine $(DISPLAY_PACKAGES) \
+                         imagemagick
 
 # Interleaved repetitions, so that both sides of a ratio see the same machine.
 BENCH_ARGS ?= --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true \

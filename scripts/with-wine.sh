@@ -31,12 +31,20 @@ mkdir -p "$(dirname "$base")"
   if [ ! -e "$base/.biocompat-ready" ]; then
     rm -rf "$base"
     echo "== Setting up the Wine prefix $base" >&2
+    # Wine draws the window frames itself, as Windows does, rather than the window manager:
+    # so a window's outer place and size, and what its frame looks like, are the program's.
     if ! WINEPREFIX=$base timeout 180 wineboot -i >"$base.log" 2>&1 ||
+       ! WINEPREFIX=$base timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated \
+         /d N /f >>"$base.log" 2>&1 ||
        ! WINEPREFIX=$base timeout 60 wineserver -w; then
-      echo "wineboot failed:" >&2
+      echo "setting up the Wine prefix failed:" >&2
       cat "$base.log" >&2
       exit 1
     fi
+    # Debian's Wine does not look in the folder where fonts-wine puts Wine's own fonts (MS Sans
+    # Serif, Tahoma for the boxes, Marlett for the caption buttons): the Windows font folder has
+    # them, as on Windows.
+    cp /usr/share/wine/fonts/* "$base/drive_c/windows/Fonts/"
     touch "$base/.biocompat-ready"
   fi
 ) 9>"$base.lock"
