@@ -28,6 +28,10 @@ WINDOWS_PACKAGES := cmake ninja-build libboost-dev googletest g++-mingw-w64-x86-
 # Marlett for the caption buttons); ImageMagick compares the icon and takes the screenshots.
 WINDOWS_TEST_PACKAGES := $(WINDOWS_PACKAGES) wine wine64 fonts-wine $(DISPLAY_PACKAGES) \
                          imagemagick
+# The setup program (NSIS) and the portable zip; their tests read the shortcut with Python and
+# unpack the zip.
+WINDOWS_PACKAGE_PACKAGES := nsis zip
+WINDOWS_TEST_PACKAGES += $(WINDOWS_PACKAGE_PACKAGES) unzip python3
 
 # Interleaved repetitions, so that both sides of a ratio see the same machine.
 BENCH_ARGS ?= --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true \
@@ -48,7 +52,7 @@ define configure_and_build
 endef
 
 .PHONY: all build run test sanitize-test package bench bench-startup fuzz clean windows \
-        test-windows
+        test-windows windows-package
 
 all: build
 
@@ -78,6 +82,13 @@ windows:
 	$(WINDOWS_CONFIGURE)
 	cmake --build --preset windows --target biocompat
 	@echo "== The Windows program: build/windows/app/biocompat.exe"
+
+# The Windows setup program and the portable zip, in build/windows/package/.
+windows-package: windows
+	@scripts/ensure-packages.sh $(WINDOWS_PACKAGE_PACKAGES)
+	@echo "== Making the setup program and the portable zip"
+	cmake --build --preset windows --target windows_package
+	@echo "== Made:" build/windows/package/*
 
 # The Windows program's tests, under Wine on private Xvfb screens.
 test-windows:
