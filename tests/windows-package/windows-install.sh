@@ -17,7 +17,11 @@ new_wine_prefix() {
   mkdir -p "$WINEPREFIX"
   trap 'wineserver -k 2>/dev/null || true' EXIT
   timeout 180 wineboot -i >/dev/null 2>&1
+  # As in the other Windows tests: Wine draws the frames as Windows does, and has its own fonts
+  # where Windows keeps them.
+  timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null
   timeout 60 wineserver -w
+  cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
   program_files="$WINEPREFIX/drive_c/Program Files"
   start_menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
 }
