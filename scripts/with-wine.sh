@@ -59,6 +59,13 @@ trap cleanup EXIT
 cp -a "$base/dosdevices" "$base"/*.reg "$base/.update-timestamp" "$run/"
 ln -s "$(cd "$base" && pwd)/drive_c" "$run/drive_c"
 export WINEPREFIX=$run
+# Windows as the program's Russian users have it: the Cyrillic code page, in which Windows'
+# own fonts show Cyrillic. Wine takes it from LC_ALL; the shell and the other tools here keep
+# their locale (this machine has no Russian one for them).
+mkdir "$run/bin"
+printf '#!/bin/sh\nexec env LC_ALL=ru_RU.UTF-8 %s "$@"\n' "$(command -v wine)" >"$run/bin/wine"
+chmod +x "$run/bin/wine"
+export PATH="$run/bin:$PATH"
 
 program=$1
 shift
