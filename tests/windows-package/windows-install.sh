@@ -13,6 +13,8 @@ uninstall_key_32='HKLM\Software\WOW6432Node\Microsoft\Windows\CurrentVersion\Uni
 new_wine_prefix() {
   export WINEPREFIX=$1 WINEARCH=win64 WINEDEBUG=-all
   export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
+  # Wine names Unix files in the locale's character set, and the shortcut's name is Cyrillic.
+  export LC_ALL=C.UTF-8
   rm -rf "$WINEPREFIX"
   mkdir -p "$WINEPREFIX"
   trap 'wineserver -k 2>/dev/null || true' EXIT
