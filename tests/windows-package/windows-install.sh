@@ -83,7 +83,9 @@ program_files_named() {
 # start_program WINDOWS_PATH: starts the program under Wine and waits for its window. Sets
 # program_pid and program_window.
 start_program() {
-  wine "$1" &
+  # Windows as the program's Russian users have it: the Cyrillic code page, in which Windows'
+  # own fonts show Cyrillic. Wine takes it from LC_ALL.
+  LC_ALL=ru_RU.UTF-8 wine "$1" &
   program_pid=$!
   program_window=$(timeout 30 xdotool search --sync --onlyvisible --classname biocompat |
     head -n 1) || true
