@@ -30,6 +30,11 @@ LRESULT CALLBACK LabelProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
             EndPaint(window, &paint);
             return 0;
           }
+          case WM_PRINTCLIENT:
+            if (peer != nullptr) {
+              peer->Paint(reinterpret_cast<HDC>(wParam));
+            }
+            return 0;
           case WM_NCHITTEST:
             return HTTRANSPARENT;  // the mouse goes to what lies below, as for a drawn label
           default:
