@@ -52,7 +52,7 @@ define configure_and_build
 endef
 
 .PHONY: all build run test sanitize-test package bench bench-startup fuzz clean windows \
-        test-windows windows-package
+        test-windows windows-package bench-windows-startup
 
 all: build
 
@@ -136,6 +136,25 @@ bench-startup:
 	QT_QPA_PLATFORM=xcb scripts/with-xvfb.sh -- bench/startup/startup.sh \
 	  build/startup/probe/startup-probe build/startup/program/app/biocompat \
 	  build/startup/probe/bare-window $(STARTUP_RUNS)
+
+# The same for the Windows program against a bare Win32 window, both under Wine on a private
+# Xvfb screen; the program is built as the windows preset builds it.
+bench-windows-startup:
+	@scripts/ensure-packages.sh $(STARTUP_PACKAGES) $(WINDOWS_TEST_PACKAGES)
+	@echo "== Building the Windows program, the bare Win32 window and the start-up probe"
+	cmake --preset windows -B build/startup-windows/program -DBUILD_TESTING=OFF
+	cmake --build build/startup-windows/program --target biocompat
+	cmake -S bench/startup-windows -B build/startup-windows/bare -G Ninja \
+	      -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release
+	cmake --build build/startup-windows/bare
+	cmake -S bench/startup -B build/startup-windows/probe -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build/startup-windows/probe --target startup-probe
+	@echo "== Starting each $(STARTUP_RUNS) times in turn under Wine on a private Xvfb screen"
+	@ls -l build/startup-windows/program/app/biocompat.exe build/startup-windows/bare/bare-window.exe
+	scripts/with-xvfb.sh -- scripts/with-wine.sh build/startup-windows/wine/prefix -- \
+	  bash -c 'wineserver -p && exec bench/startup/startup.sh "$$@"' startup \
+	  build/startup-windows/probe/startup-probe build/startup-windows/program/app/biocompat.exe \
+	  build/startup-windows/bare/bare-window.exe $(STARTUP_RUNS)
 
 # Each libFuzzer target for FUZZ_SECONDS under the sanitizers; fails on a finding.
 fuzz:

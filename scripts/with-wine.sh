@@ -7,7 +7,7 @@
 # ended after SECONDS (300). The exit status is the command's.
 set -euo pipefail
 
-base=$1
+base=$(realpath -m "$1")
 shift
 seconds=300
 while [ $# -gt 0 ]; do
