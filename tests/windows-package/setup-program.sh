@@ -44,7 +44,9 @@ actual_entry=$(program_entry | grep -v '^"EstimatedSize"=')
 [ "$actual_entry" = "$expected_entry" ] || fail "the uninstall entry holds
 $actual_entry"
 # Kilobytes, as Apps & features shows them: the two installed files.
-size_kb=$((16#$(program_entry | sed -n 's/^"EstimatedSize"=dword://p')))
+size_hex=$(program_entry | sed -n 's/^"EstimatedSize"=dword://p')
+[ -n "$size_hex" ] || fail "the uninstall entry has no EstimatedSize"
+size_kb=$((16#$size_hex))
 files_bytes=$(cat "$install_dir"/*.exe | wc -c)
 difference=$((size_kb * 1024 - files_bytes))
 if [ "$difference" -le -2048 ] || [ "$difference" -ge 2048 ]; then
