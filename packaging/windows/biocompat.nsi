@@ -13,6 +13,8 @@ RequestExecutionLevel admin
 !include "FileFunc.nsh"
 
 !define SHORTCUT_NAME "Совместимость"
+; The shortcuts' tooltip, as the Linux launcher's.
+!define DESCRIPTION "Оценка совместимости двух партнеров по шести биоритмическим циклам"
 !define PUBLISHER "The biocompat developers"
 ; Apps & features finds the program under this key; the same key on every version, so that an
 ; upgrade replaces the entry rather than adding one.
@@ -71,7 +73,7 @@ Section "!$(ProgramSection)"
   File "/oname=biocompat.exe" "${PROGRAM}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortcut "$SMPROGRAMS\${SHORTCUT_NAME}.lnk" "$INSTDIR\biocompat.exe" "" \
-                 "$INSTDIR\biocompat.exe" 0
+                 "$INSTDIR\biocompat.exe" 0 SW_SHOWNORMAL "" "${DESCRIPTION}"
 
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${SHORTCUT_NAME}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -89,7 +91,7 @@ SectionEnd
 Section /o "$(DesktopSection)"
   SetOutPath "$INSTDIR"
   CreateShortcut "$DESKTOP\${SHORTCUT_NAME}.lnk" "$INSTDIR\biocompat.exe" "" \
-                 "$INSTDIR\biocompat.exe" 0
+                 "$INSTDIR\biocompat.exe" 0 SW_SHOWNORMAL "" "${DESCRIPTION}"
 SectionEnd
 
 Section "Uninstall"

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Prints what a Windows shortcut (.lnk) points at, one "name=value" line each:
-target, arguments, working_dir, icon and icon_index.
+target, arguments, working_dir, icon, icon_index, and name (its description).
 
     read-shortcut.py FILE.lnk
 """
@@ -71,7 +71,7 @@ def read_shortcut(data):
 def main():
     with open(sys.argv[1], "rb") as shortcut:
         fields = read_shortcut(shortcut.read())
-    for name in ("target", "arguments", "working_dir", "icon", "icon_index"):
+    for name in ("target", "arguments", "working_dir", "icon", "icon_index", "name"):
         print(f"{name}={fields.get(name, '')}")
 
 

@@ -26,7 +26,8 @@ expected_shortcut="target=$windows_exe
 arguments=
 working_dir=C:\\Program Files\\biocompat
 icon=$windows_exe
-icon_index=0"
+icon_index=0
+name=Оценка совместимости двух партнеров по шести биоритмическим циклам"
 actual_shortcut=$("$here/read-shortcut.py" "$shortcut")
 [ "$actual_shortcut" = "$expected_shortcut" ] || fail "the shortcut holds
 $actual_shortcut"
