@@ -24,6 +24,17 @@ FUZZ_PACKAGES := clang libclang-rt-14-dev cmake ninja-build libboost-dev
 # The start-up figures: an X server with a window manager, and DAMAGE for the probe.
 STARTUP_PACKAGES := $(BUILD_PACKAGES) $(DISPLAY_PACKAGES) libxcb-damage0-dev
 LINT_PACKAGES := shellcheck
+# The Windows program: MinGW-w64 with windres, Boost's headers, GoogleTest's sources.
+WINDOWS_PACKAGES := cmake ninja-build libboost-dev googletest g++-mingw-w64-x86-64-posix \
+                    binutils-mingw-w64-x86-64
+# Its tests run under Wine on a private X server, with Wine's own fonts (MS Sans Serif, and
+# Marlett for the caption buttons); ImageMagick compares the icon and takes the screenshots.
+WINDOWS_TEST_PACKAGES := $(WINDOWS_PACKAGES) wine wine64 fonts-wine $(DISPLAY_PACKAGES) \
+                         imagemagick
+# The setup program (NSIS) and the portable zip; their tests read the shortcut with Python and
+# unpack the zip.
+WINDOWS_PACKAGE_PACKAGES := nsis zip
+WINDOWS_TEST_PACKAGES += $(WINDOWS_PACKAGE_PACKAGES) unzip python3
 
 # Interleaved repetitions, so that both sides of a ratio see the same machine.
 BENCH_ARGS ?= --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true \
@@ -33,6 +44,10 @@ FUZZ_SECONDS ?= 60
 # Starts of each program that the start-up medians come from.
 STARTUP_RUNS ?= 51
 
+# In CI the Windows build's warnings are errors too.
+WINDOWS_CONFIGURE := cmake --preset windows \
+  -DBIOCOMPAT_WARNINGS_AS_ERRORS=$(if $(filter true,$(CI)),ON,OFF)
+
 # Configures and builds the preset named first, with the tests if the second argument is ON.
 # The bench, startup and fuzz presets set that themselves.
 define configure_and_build
@@ -41,7 +56,7 @@ define configure_and_build
 endef
 
 .PHONY: all build run test sanitize-test portable-test package bench bench-startup fuzz lint \
-        clean
+        clean windows test-windows windows-package bench-windows-startup
 
 all: build
 
@@ -62,6 +77,31 @@ test:
 	$(call configure_and_build,$(PRESET),ON)
 	@echo "== Running every test"
 	ctest --preset $(PRESET) -j $(JOBS)
+	@$(MAKE) --no-print-directory test-windows
+
+# The Windows program, cross-built and statically linked: build/windows/app/biocompat.exe.
+windows:
+	@scripts/ensure-packages.sh $(WINDOWS_PACKAGES)
+	@echo "== Cross-building the Windows program (preset windows)"
+	$(WINDOWS_CONFIGURE)
+	cmake --build --preset windows --target biocompat
+	@echo "== The Windows program: build/windows/app/biocompat.exe"
+
+# The Windows setup program and the portable zip, in build/windows/package/.
+windows-package: windows
+	@scripts/ensure-packages.sh $(WINDOWS_PACKAGE_PACKAGES)
+	@echo "== Making the setup program and the portable zip"
+	cmake --build --preset windows --target windows_package
+	@echo "== Made:" build/windows/package/*
+
+# The Windows program's tests, under Wine on private Xvfb screens.
+test-windows:
+	@scripts/ensure-packages.sh $(WINDOWS_TEST_PACKAGES)
+	@echo "== Cross-building the Windows program and its tests (preset windows)"
+	$(WINDOWS_CONFIGURE)
+	cmake --build --preset windows
+	@echo "== Running the Windows tests under Wine"
+	ctest --preset windows -j $(JOBS)
 
 sanitize-test:
 	@scripts/ensure-packages.sh $(BUILD_PACKAGES) $(TEST_PACKAGES)
@@ -104,6 +144,22 @@ bench-startup:
 	QT_QPA_PLATFORM=xcb scripts/with-xvfb.sh -- bench/startup/startup.sh \
 	  build/startup/bench/startup/startup-probe build/startup/app/biocompat \
 	  build/startup/bench/startup/bare-window $(STARTUP_RUNS)
+
+# The same for the Windows program against a bare Win32 window, both under Wine on a private
+# Xvfb screen; the program is built as the windows preset builds it.
+bench-windows-startup:
+	@scripts/ensure-packages.sh $(STARTUP_PACKAGES) $(WINDOWS_TEST_PACKAGES)
+	@echo "== Building the Windows program, the bare Win32 window and the start-up probe"
+	cmake --preset windows -B build/startup-windows -DBUILD_TESTING=OFF \
+	      -DBIOCOMPAT_STARTUP_BENCHMARK=ON
+	cmake --build build/startup-windows --target biocompat bare-window
+	$(call configure_and_build,startup)
+	@echo "== Starting each $(STARTUP_RUNS) times in turn under Wine on a private Xvfb screen"
+	@ls -l build/startup-windows/app/biocompat.exe build/startup-windows/bench/startup-windows/bare-window.exe
+	scripts/with-xvfb.sh -- scripts/with-wine.sh build/startup-windows/wine/prefix -- \
+	  bash -c 'wineserver -p && exec bench/startup/startup.sh "$$@"' startup \
+	  build/startup/bench/startup/startup-probe build/startup-windows/app/biocompat.exe \
+	  build/startup-windows/bench/startup-windows/bare-window.exe $(STARTUP_RUNS)
 
 # Each libFuzzer target for FUZZ_SECONDS under the sanitizers; fails on a finding.
 fuzz:

@@ -56,7 +56,7 @@ class TForm : public TObject {
 
   // Each back end's own: the window with its font's scale to the screen, a control placed on
   // it, and the controls that Tab visits, in tab order.
-  void CreateWindow(const WindowSettings& settings);
+  void BuildWindow(const WindowSettings& settings);
   void Place(TControl& control);
   void UseTabStops(std::vector<TControl*> tabStops);
 
@@ -72,9 +72,8 @@ class TForm : public TObject {
 
 template <class Form>
 void TForm::Load(Form& self, const FormDescription<Form>& description) {
-  CreateWindow({description.Caption, description.Left, description.Top, description.Width,
-                description.Height, description.Color, description.Font,
-                description.PixelsPerInch});
+  BuildWindow({description.Caption, description.Left, description.Top, description.Width,
+               description.Height, description.Color, description.Font, description.PixelsPerInch});
 
   for (const ControlDescription<Form>& row : description.Controls) {
     std::visit(

@@ -3,13 +3,27 @@
 
 # start_program PROGRAM [ENV_ARGUMENTS...]: starts PROGRAM through env with the given
 # assignments or -u options, and waits for its window. Sets program_pid and program_window.
+# A Windows program (.exe) is started with wine, which has the program's process id.
 start_program() {
   local program=$1
   shift
-  env "$@" "$program" &
+  case "$program" in
+    *.exe) env "$@" wine "$program" & ;;
+    *) env "$@" "$program" & ;;
+  esac
   program_pid=$!
-  program_window=$(timeout 20 xdotool search --sync --onlyvisible --classname biocompat |
-    head -n 1) || true
+  # The main window, by its caption: a Windows program may show other windows of its class.
+  program_window=
+  local window
+  for _ in $(seq 200); do
+    for window in $(xdotool search --onlyvisible --classname biocompat 2>/dev/null); do
+      if [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "Совместимость" ]; then
+        program_window=$window
+        break 2
+      fi
+    done
+    sleep 0.1
+  done
   if [ -z "$program_window" ]; then
     kill "$program_pid" 2>/dev/null || true
     echo "FAIL: no window within 20 s" >&2

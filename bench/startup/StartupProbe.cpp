@@ -4,9 +4,9 @@
 // as its close box would.
 //   startup-probe PROGRAM [ARGUMENTS...]
 //
-// The main window is the first window mapped whose _NET_WM_PID is the program's. "Painted"
-// is the first damage that the X server reports on it: the program's own drawing, since a
-// Qt window has no background for the server to fill.
+// The main window is the first window mapped whose _NET_WM_PID is the program's and that is
+// larger than a pixel. "Painted" is the first damage that the X server reports on it: the
+// program's own drawing, since a Qt window has no background for the server to fill.
 
 #include <poll.h>
 #include <signal.h>
@@ -71,6 +71,16 @@ std::optional<std::uint32_t> WindowPid(xcb_connection_t* connection, xcb_window_
 }
 
 // The high-water mark of the resident set, as the kernel keeps it for the process.
+// A Windows program maps its application window, which only holds its taskbar button, at 1 by
+// 1 pixel before its main window.
+bool LargerThanAPixel(xcb_connection_t* connection, xcb_window_t window) {
+  xcb_get_geometry_reply_t* geometry =
+      xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+  const bool larger = geometry != nullptr && (geometry->width > 1 || geometry->height > 1);
+  std::free(geometry);
+  return larger;
+}
+
 long PeakResidentKib(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   std::string key;
@@ -180,7 +190,8 @@ int main(int argc, char** argv) {
     } else if (type == XCB_MAP_NOTIFY && !mapped) {
       const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
       if (watched.count(map->window) != 0 &&
-          WindowPid(connection, map->window, netWmPid) == static_cast<std::uint32_t>(pid)) {
+          WindowPid(connection, map->window, netWmPid) == static_cast<std::uint32_t>(pid) &&
+          LargerThanAPixel(connection, map->window)) {
         mainWindow = map->window;
         mapped = now;
       }

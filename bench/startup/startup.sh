@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Holds the program's start-up to a bare Qt window's: the time from its start until its main
-# window is mapped and first painted, and its peak resident memory by then. Runs the two in
-# turn RUNS times each on the current X display, after one run each to warm the caches, and
-# prints the medians and the ratios program / bare window.
+# Holds the program's start-up to a bare window's of its toolkit (Qt; or Win32, for a Windows
+# program, under Wine): the time from its start until its main window is mapped and first
+# painted, and its peak resident memory by then. Runs the two in turn RUNS times each on the
+# current X display, after one run each to warm the caches, and prints the medians and the
+# ratios program / bare window.
 #   bench/startup/startup.sh PROBE PROGRAM BARE_WINDOW [RUNS]
 set -euo pipefail
 
@@ -29,12 +30,20 @@ median() {
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-"$probe" "$program" >/dev/null
-"$probe" "$bare" >/dev/null
+# probe PROGRAM: one start; a Windows program starts through wine, which becomes its process.
+probe() {
+  case "$1" in
+    *.exe) "$probe" "$(command -v wine)" "$1" ;;
+    *) "$probe" "$1" ;;
+  esac
+}
+
+probe "$program" >/dev/null
+probe "$bare" >/dev/null
 for run in $(seq "$runs"); do
   # Alternating, so that both see the same state of the machine.
-  "$probe" "$program" >>"$scratch/program"
-  "$probe" "$bare" >>"$scratch/bare"
+  probe "$program" >>"$scratch/program"
+  probe "$bare" >>"$scratch/bare"
   if [ -t 2 ]; then
     printf '\r   run %d of %d' "$run" "$runs" >&2
   fi
@@ -66,7 +75,7 @@ echo "Start-up, medians of $runs runs each, taken in turn:"
 printf '  %-16s %12s %14s %16s\n' "" "mapped (ms)" "painted (ms)" "peak RSS (KiB)"
 printf '  %-16s %12s %14s %16s\n' "program" "${medians[program.1]}" "${medians[program.2]}" \
   "${medians[program.3]}"
-printf '  %-16s %12s %14s %16s\n' "bare Qt window" "${medians[bare.1]}" "${medians[bare.2]}" \
+printf '  %-16s %12s %14s %16s\n' "bare window" "${medians[bare.1]}" "${medians[bare.2]}" \
   "${medians[bare.3]}"
 echo "Time to the first paint, program / bare window: ${time_ratio}x" \
   "(goal at most ${goal}x: $(verdict "$time_ratio"))"

@@ -22,7 +22,7 @@ void TForm::Close() {
   peer_->close();
 }
 
-void TForm::CreateWindow(const WindowSettings& settings) {
+void TForm::BuildWindow(const WindowSettings& settings) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const double screenDpi =
       screen != nullptr ? screen->logicalDotsPerInchY() : settings.PixelsPerInch;

@@ -1,0 +1,120 @@
+#include "Peers.h"
+#include "TApplication.h"
+#include "WindowProcedure.h"
+
+namespace {
+
+constexpr wchar_t ApplicationClass[] = L"BiocompatApplication";
+
+ApplicationPeer*& CurrentPeer() {
+  static ApplicationPeer* current = nullptr;
+  return current;
+}
+
+HICON LoadMainIcon(int width, int height) {
+  return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, width,
+                                       height, LR_DEFAULTCOLOR | LR_SHARED));
+}
+
+FormPeer* MainFormPeer() {
+  const TForm* main = Application->MainForm();
+  return main != nullptr ? &main->Peer() : nullptr;
+}
+
+}  // namespace
+
+ApplicationPeer::ApplicationPeer(const std::wstring& title)
+    : icon_(LoadMainIcon(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON))),
+      smallIcon_(LoadMainIcon(GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON))) {
+  WNDCLASSEXW type{};
+  type.cbSize = sizeof(type);
+  type.lpfnWndProc = WindowProcedure;
+  type.hInstance = GetModuleHandleW(nullptr);
+  type.hIcon = icon_;
+  type.hIconSm = smallIcon_;
+  type.lpszClassName = ApplicationClass;
+  RegisterClassExW(&type);
+  CurrentPeer() = this;
+  // No size of its own, at the middle of the screen: only its taskbar button shows.
+  window_ = CreateWindowExW(0, ApplicationClass, title.c_str(),
+                            WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+                            GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0,
+                            0, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+  SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
+  SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
+}
+
+ApplicationPeer::~ApplicationPeer() {
+  if (window_ != nullptr) {
+    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    DestroyWindow(window_);
+  }
+  UnregisterClassW(ApplicationClass, GetModuleHandleW(nullptr));
+  CurrentPeer() = nullptr;
+}
+
+ApplicationPeer* ApplicationPeer::Current() {
+  return CurrentPeer();
+}
+
+void ApplicationPeer::ShowOnTaskbar() {
+  ShowWindow(window_, SW_SHOWNOACTIVATE);
+}
+
+void ApplicationPeer::Minimize() {
+  if (FormPeer* main = MainFormPeer()) {
+    ShowWindow(main->Handle(), SW_HIDE);
+  }
+  ShowWindow(window_, SW_MINIMIZE);
+}
+
+void ApplicationPeer::RestoreMainForm() {
+  if (FormPeer* main = MainFormPeer()) {
+    ShowWindow(main->Handle(), SW_SHOW);
+    SetActiveWindow(main->Handle());
+  }
+}
+
+LRESULT CALLBACK ApplicationPeer::WindowProcedure(HWND window, UINT message, WPARAM wParam,
+                                                  LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+    auto* peer = static_cast<ApplicationPeer*>(creation->lpCreateParams);
+    peer->window_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(peer));
+  }
+  auto* peer = reinterpret_cast<ApplicationPeer*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (peer == nullptr) {
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+  return Guarded([&] { return peer->Handle(message, wParam, lParam); }, 0);
+}
+
+LRESULT ApplicationPeer::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SYSCOMMAND:
+      if ((wParam & 0xFFF0) == SC_RESTORE && IsIconic(window_)) {
+        DefWindowProcW(window_, message, wParam, lParam);
+        RestoreMainForm();
+        return 0;
+      }
+      break;
+    case WM_ACTIVATE:
+      // The taskbar button activates the program: the main form takes it.
+      if (LOWORD(wParam) != WA_INACTIVE && !IsIconic(window_)) {
+        if (FormPeer* main = MainFormPeer(); main != nullptr && IsWindowVisible(main->Handle())) {
+          SetActiveWindow(main->Handle());
+        }
+      }
+      return 0;
+    case WM_CLOSE:
+      // Close from the taskbar button's menu closes the main form, as its close box does.
+      if (const TForm* main = Application->MainForm()) {
+        SendMessageW(main->Peer().Handle(), WM_CLOSE, 0, 0);
+      }
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(window_, message, wParam, lParam);
+}

@@ -1,0 +1,204 @@
+#include <algorithm>
+#include <cmath>
+
+#include "Colors.h"
+#include "Fonts.h"
+#include "Peers.h"
+#include "Text.h"
+#include "WindowProcedure.h"
+
+namespace {
+
+constexpr wchar_t PeerProperty[] = L"biocompat.ControlPeer";
+constexpr wchar_t LabelClass[] = L"BiocompatLabel";
+constexpr int DesignedGlyphSize = 18;
+constexpr int GlyphSpacing = 4;
+
+LRESULT CALLBACK LabelProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return Guarded(
+      [&]() -> LRESULT {
+        const ControlPeer* peer = ControlPeer::FromHandle(window);
+        switch (message) {
+          case WM_ERASEBKGND:
+            return 1;  // painting fills the whole box
+          case WM_PAINT: {
+            PAINTSTRUCT paint;
+            HDC context = BeginPaint(window, &paint);
+            if (peer != nullptr) {
+              peer->Paint(context);
+            }
+            EndPaint(window, &paint);
+            return 0;
+          }
+          case WM_PRINTCLIENT:
+            if (peer != nullptr) {
+              peer->Paint(reinterpret_cast<HDC>(wParam));
+            }
+            return 0;
+          case WM_NCHITTEST:
+            return HTTRANSPARENT;  // the mouse goes to what lies below, as for a drawn label
+          default:
+            return DefWindowProcW(window, message, wParam, lParam);
+        }
+      },
+      0);
+}
+
+const wchar_t* RegisteredLabelClass() {
+  static const bool registered = [] {
+    WNDCLASSEXW type{};
+    type.cbSize = sizeof(type);
+    type.lpfnWndProc = LabelProcedure;
+    type.hInstance = GetModuleHandleW(nullptr);
+    type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    type.lpszClassName = LabelClass;
+    return RegisterClassExW(&type) != 0;
+  }();
+  return registered ? LabelClass : L"STATIC";
+}
+
+struct NativeKind {
+  const wchar_t* Class;
+  DWORD Style;
+  DWORD ExtendedStyle;
+};
+
+NativeKind NativeKindOf(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Label:
+      return {RegisteredLabelClass(), 0, 0};
+    case ControlKind::Edit:
+      return {L"EDIT", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+    case ControlKind::Button:
+      return {L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0};
+    case ControlKind::BitBtn:
+      return {L"BUTTON", WS_TABSTOP | BS_OWNERDRAW, 0};
+  }
+  return {L"STATIC", 0, 0};
+}
+
+COLORREF TextColourOf(ControlKind kind, const ControlSettings& settings) {
+  // A push button draws its caption in the system's button-text colour, whatever the font says.
+  return kind == ControlKind::Button ? ToColorRef(clBtnText) : ToColorRef(settings.Font.Color);
+}
+
+}  // namespace
+
+ControlPeer::ControlPeer(FormPeer& form, ControlKind kind, const ControlSettings& settings,
+                         int padding, TBitBtnKind glyphKind)
+    : form_(form),
+      kind_(kind),
+      bounds_{settings.Left, settings.Top, settings.Left + settings.Width,
+              settings.Top + settings.Height},
+      padding_(padding),
+      caption_(Widen(settings.Caption)),
+      font_(MakeFont(settings.Font, form.Charset())),
+      textColour_(TextColourOf(kind, settings)),
+      backgroundColour_(ToColorRef(settings.Color)),
+      background_(CreateSolidBrush(backgroundColour_)) {
+  if (kind == ControlKind::BitBtn) {
+    glyphs_ = std::make_unique<StockGlyphs>(glyphKind);
+  }
+  const NativeKind native = NativeKindOf(kind);
+  const POINT scroll = form_.ScrollPosition();
+  handle_ =
+      CreateWindowExW(native.ExtendedStyle, native.Class, caption_.c_str(),
+                      WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | native.Style,
+                      bounds_.left - scroll.x, bounds_.top - scroll.y, settings.Width,
+                      settings.Height, form_.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+  SetPropW(handle_, PeerProperty, this);
+  SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  if (kind == ControlKind::Edit) {
+    // No limit of the program's own; the system's default would cut long pastes silently.
+    SendMessageW(handle_, EM_SETLIMITTEXT, 0, 0);
+  }
+}
+
+ControlPeer::~ControlPeer() {
+  form_.Forget(*this);
+  if (handle_ != nullptr) {
+    RemovePropW(handle_, PeerProperty);
+    DestroyWindow(handle_);
+  }
+  DeleteObject(font_);
+  DeleteObject(background_);
+}
+
+ControlPeer* ControlPeer::FromHandle(HWND window) {
+  return window != nullptr ? static_cast<ControlPeer*>(GetPropW(window, PeerProperty)) : nullptr;
+}
+
+void ControlPeer::SetBounds(int left, int top, int width, int height) {
+  bounds_ = {left, top, left + width, top + height};
+  const POINT scroll = form_.ScrollPosition();
+  SetWindowPos(handle_, nullptr, left - scroll.x, top - scroll.y, width, height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(handle_, nullptr, TRUE);
+  form_.ControlsChanged();
+}
+
+bool ControlPeer::Shown() const {
+  return (GetWindowLongPtrW(handle_, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+bool ControlPeer::CanTakeFocus() const {
+  return kind_ != ControlKind::Label && Shown() && IsWindowEnabled(handle_) != FALSE;
+}
+
+void ControlPeer::SetCaption(std::wstring caption) {
+  caption_ = std::move(caption);
+  SetWindowTextW(handle_, caption_.c_str());
+  InvalidateRect(handle_, nullptr, TRUE);
+}
+
+void ControlPeer::Paint(HDC context) const {
+  RECT box;
+  GetClientRect(handle_, &box);
+  FillRect(context, &box, background_);
+  HGDIOBJ previous = SelectObject(context, font_);
+  SetBkMode(context, TRANSPARENT);
+  SetTextColor(context, textColour_);
+  RECT text = box;
+  text.left += padding_;
+  text.top += padding_;
+  DrawTextW(context, caption_.c_str(), static_cast<int>(caption_.size()), &text,
+            DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(context, previous);
+}
+
+void ControlPeer::DrawButton(const DRAWITEMSTRUCT& item) const {
+  HDC context = item.hDC;
+  RECT face = item.rcItem;
+  const bool pressed = (item.itemState & ODS_SELECTED) != 0;
+  DrawFrameControl(context, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
+
+  const double scale = form_.Scale();
+  const int glyphSize = static_cast<int>(std::lround(DesignedGlyphSize * scale));
+  const int spacing = static_cast<int>(std::lround(GlyphSpacing * scale));
+  const Glyph& glyph =
+      glyphSize > DesignedGlyphSize && !glyphs_->Large.Empty() ? glyphs_->Large : glyphs_->Designed;
+  const int glyphWidth = glyph.Empty() ? 0 : glyphSize + spacing;
+  const SIZE text = TextSizeOnScreen(font_, caption_);
+  const int width = item.rcItem.right - item.rcItem.left;
+  const int height = item.rcItem.bottom - item.rcItem.top;
+  // A pressed button shows its face one pixel down and right.
+  const int shift = pressed ? 1 : 0;
+  const int left = item.rcItem.left + (width - glyphWidth - text.cx) / 2 + shift;
+  glyph.Draw(context, left, item.rcItem.top + (height - glyphSize) / 2 + shift, glyphSize);
+
+  HGDIOBJ previous = SelectObject(context, font_);
+  SetBkMode(context, TRANSPARENT);
+  SetTextColor(context,
+               (item.itemState & ODS_DISABLED) != 0 ? GetSysColor(COLOR_GRAYTEXT) : textColour_);
+  RECT caption{left + glyphWidth, item.rcItem.top + shift, item.rcItem.right + shift,
+               item.rcItem.bottom + shift};
+  DrawTextW(context, caption_.c_str(), static_cast<int>(caption_.size()), &caption,
+            DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(context, previous);
+
+  if ((item.itemState & ODS_FOCUS) != 0 && (item.itemState & ODS_NOFOCUSRECT) == 0) {
+    RECT focus = item.rcItem;
+    InflateRect(&focus, -4, -4);
+    DrawFocusRect(context, &focus);
+  }
+}

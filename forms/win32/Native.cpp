@@ -1,0 +1,30 @@
+#include <string>
+
+#include "Peers.h"
+#include "TApplication.h"
+#include "Text.h"
+#include "shared/Native.h"
+
+std::string_view NativeDirectorySeparators() {
+  return "\\/";
+}
+
+std::string NativeLowerCase(std::string_view text) {
+  std::wstring wide = Widen(text);
+  CharLowerBuffW(wide.data(), static_cast<DWORD>(wide.size()));
+  return Narrow(wide);
+}
+
+void ShowNativeMessageBox(const MessageBoxRequest& request) {
+  // Owned by the main form while it is on screen, so that it takes no input meanwhile and is
+  // active again afterwards; otherwise the box holds up every window of the program.
+  const TForm* main = Application->MainForm();
+  HWND owner = main != nullptr && IsWindowVisible(main->Peer().Handle()) != FALSE
+                   ? main->Peer().Handle()
+                   : nullptr;
+  UINT style = MB_OK | (owner == nullptr ? MB_TASKMODAL : 0);
+  if (request.Icon == MessageBoxIcon::Stop) {
+    style |= MB_ICONSTOP;
+  }
+  MessageBoxW(owner, Widen(request.Text).c_str(), Widen(request.Caption).c_str(), style);
+}

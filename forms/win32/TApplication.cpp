@@ -1,0 +1,62 @@
+#include "TApplication.h"
+
+// The common controls' header needs the Win32 API's types first.
+#include "Windows.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+#include "MessageLoop.h"
+#include "Peers.h"
+#include "Text.h"
+#include "shared/ApplicationTitle.h"
+
+namespace {
+
+std::wstring ExecutablePath() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length < path.size()) {
+      path.resize(length);
+      return path;
+    }
+    path.resize(path.size() * 2);  // cut short: a longer path than MAX_PATH
+  }
+}
+
+}  // namespace
+
+TApplication::TApplication() = default;
+
+TApplication::~TApplication() {
+  Finalize();
+}
+
+// The icon is the executable's MAINICON resource; the pictures in resources are for systems
+// without icon resources.
+void TApplication::Initialize(const ApplicationResources&) {
+  INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+  title_ = ApplicationTitle(Narrow(ExecutablePath()));
+  peer_ = std::make_unique<ApplicationPeer>(Widen(title_));
+}
+
+void TApplication::Run() {
+  if (mainForm_ != nullptr) {
+    mainForm_->Peer().ShowAtStart();
+    RunMessageLoop();
+  }
+  Finalize();
+}
+
+void TApplication::Terminate() {
+  PostQuitMessage(0);
+}
+
+void TApplication::Finalize() {
+  mainForm_ = nullptr;
+  forms_.clear();
+  peer_.reset();
+}

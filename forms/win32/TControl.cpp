@@ -1,0 +1,40 @@
+#include "TControl.h"
+
+#include "Peers.h"
+
+TControl::TControl(std::unique_ptr<ControlPeer> peer, const ControlSettings& settings)
+    : peer_(std::move(peer)), name_(settings.Name) {}
+
+TControl::~TControl() = default;
+
+int TControl::Left() const {
+  return peer_->Bounds().left;
+}
+int TControl::Top() const {
+  return peer_->Bounds().top;
+}
+int TControl::Width() const {
+  return peer_->Bounds().right - peer_->Bounds().left;
+}
+int TControl::Height() const {
+  return peer_->Bounds().bottom - peer_->Bounds().top;
+}
+
+bool TControl::Visible() const {
+  return peer_->Shown();
+}
+void TControl::Show() {
+  ShowWindow(peer_->Handle(), SW_SHOWNA);
+  peer_->Form().ControlsChanged();
+}
+void TControl::Hide() {
+  ShowWindow(peer_->Handle(), SW_HIDE);
+  peer_->Form().ControlsChanged();
+}
+
+bool TControl::Enabled() const {
+  return IsWindowEnabled(peer_->Handle()) != FALSE;
+}
+void TControl::SetEnabled(bool enabled) {
+  EnableWindow(peer_->Handle(), enabled ? TRUE : FALSE);
+}

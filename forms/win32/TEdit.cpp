@@ -1,0 +1,48 @@
+#include "TEdit.h"
+
+#include "EventDispatch.h"
+#include "Peers.h"
+#include "Text.h"
+
+namespace {
+
+// The text that the field last reported, so that a change to an equal text reports nothing.
+class ReportedText {
+ public:
+  explicit ReportedText(std::string text) : text_(std::move(text)) {}
+
+  // True when current differs from the text last reported, which it then becomes.
+  bool Changes(std::string current) {
+    if (current == text_) {
+      return false;
+    }
+    text_ = std::move(current);
+    return true;
+  }
+
+ private:
+  std::string text_;
+};
+
+}  // namespace
+
+TEdit::TEdit(FormPeer& form, const ControlSettings& settings)
+    : TControl(std::make_unique<ControlPeer>(form, ControlKind::Edit, settings), settings) {
+  // The system reports edits and settings of the text alike; only a real change runs OnChange.
+  Peer().OnCommand = [this, reported = std::make_shared<ReportedText>(Text())] {
+    if (reported->Changes(Text()) && OnChange) {
+      DispatchEvent(*this, "OnChange", [this] { OnChange(this); });
+    }
+  };
+}
+
+std::string TEdit::Text() const {
+  return WindowText(Peer().Handle());
+}
+
+void TEdit::SetText(std::string_view text) {
+  SetWindowTextW(Peer().Handle(), Widen(text).c_str());
+  // Raised here as well, should the system not report a text set while the form is hidden;
+  // a change already reported is not reported twice.
+  Peer().OnCommand();
+}

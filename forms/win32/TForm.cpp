@@ -1,0 +1,49 @@
+#include "TForm.h"
+
+#include "Colors.h"
+#include "Fonts.h"
+#include "Peers.h"
+#include "TApplication.h"
+#include "Text.h"
+#include "shared/Scaling.h"
+
+TForm::TForm() = default;
+
+TForm::~TForm() {
+  // The controls' windows are children of the form's: they go first.
+  controls_.clear();
+}
+
+void TForm::Close() {
+  SendMessageW(peer_->Handle(), WM_CLOSE, 0, 0);
+}
+
+void TForm::BuildWindow(const WindowSettings& settings) {
+  // One character set for the whole form, the one its caption needs.
+  const std::wstring caption = Widen(settings.Caption);
+  const BYTE charset = CharsetFor(caption);
+  scale_ =
+      TextHeightScale(settings.Font, settings.PixelsPerInch, ScreenDotsPerInch(),
+                      [charset](const TFont& font) { return TextHeightOnScreen(font, charset); });
+  // The designed size is the outer one, frame and title bar included, as the system takes it.
+  const RECT outer{settings.Left, settings.Top, settings.Left + settings.Width,
+                   settings.Top + settings.Height};
+  peer_ = std::make_unique<FormPeer>(caption, outer, ToColorRef(settings.Color), scale_, charset);
+  peer_->OnClosed = [this] {
+    if (Application->MainForm() == this) {
+      Application->Terminate();
+    }
+  };
+}
+
+void TForm::Place(TControl& control) {
+  peer_->Adopt(control.Peer());
+}
+
+void TForm::UseTabStops(std::vector<TControl*> tabStops) {
+  std::vector<ControlPeer*> peers;
+  for (TControl* control : tabStops) {
+    peers.push_back(&control->Peer());
+  }
+  peer_->SetTabStops(std::move(peers));
+}

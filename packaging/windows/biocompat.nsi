@@ -1,0 +1,105 @@
+; The setup program for 64-bit Windows. makensis gets from the build:
+;   VERSION  the program's version, as the Debian package has it (1.0.0)
+;   PROGRAM  the path of biocompat.exe
+;   ICON     the program's icon as an .ico file, for the setup program itself
+;   OUTFILE  where to write the setup program
+Unicode true
+Target amd64-unicode
+SetCompressor /SOLID lzma
+ManifestDPIAware true
+RequestExecutionLevel admin
+
+!include "MUI2.nsh"
+!include "FileFunc.nsh"
+
+!define SHORTCUT_NAME "Совместимость"
+; The shortcuts' tooltip, as the Linux launcher's.
+!define DESCRIPTION "Оценка совместимости двух партнеров по шести биоритмическим циклам"
+!define PUBLISHER "The biocompat developers"
+; Apps & features finds the program under this key; the same key on every version, so that an
+; upgrade replaces the entry rather than adding one.
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\biocompat"
+
+Name "${SHORTCUT_NAME}"
+OutFile "${OUTFILE}"
+InstallDir "$PROGRAMFILES64\biocompat"
+; An upgrade goes where the last installation went.
+InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
+BrandingText "${SHORTCUT_NAME} ${VERSION}"
+
+VIProductVersion "${VERSION}.0"
+VIAddVersionKey /LANG=0 "ProductName" "${SHORTCUT_NAME}"
+VIAddVersionKey /LANG=0 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=0 "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=0 "FileDescription" "${SHORTCUT_NAME} ${VERSION}: setup"
+VIAddVersionKey /LANG=0 "CompanyName" "${PUBLISHER}"
+VIAddVersionKey /LANG=0 "LegalCopyright" "© 2026 ${PUBLISHER}"
+
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_ABORTWARNING
+; The desktop shortcut is the only choice; a list of one unticked box needs no description.
+!define MUI_COMPONENTSPAGE_NODESC
+
+!insertmacro MUI_PAGE_COMPONENTS
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+
+; The first language is the one used where the system's is neither.
+!insertmacro MUI_LANGUAGE "Russian"
+!insertmacro MUI_LANGUAGE "English"
+
+LangString ProgramSection ${LANG_RUSSIAN} "Программа"
+LangString ProgramSection ${LANG_ENGLISH} "The program"
+LangString DesktopSection ${LANG_RUSSIAN} "Ярлык на рабочем столе"
+LangString DesktopSection ${LANG_ENGLISH} "A shortcut on the desktop"
+
+Function .onInit
+  ; Program Files and the Start menu of every user, as the machine-wide uninstall entry.
+  SetShellVarContext all
+FunctionEnd
+
+Function un.onInit
+  SetShellVarContext all
+FunctionEnd
+
+Section "!$(ProgramSection)"
+  SectionIn RO
+  SetOutPath "$INSTDIR"
+  File "/oname=biocompat.exe" "${PROGRAM}"
+  WriteUninstaller "$INSTDIR\uninstall.exe"
+  CreateShortcut "$SMPROGRAMS\${SHORTCUT_NAME}.lnk" "$INSTDIR\biocompat.exe" "" \
+                 "$INSTDIR\biocompat.exe" 0 SW_SHOWNORMAL "" "${DESCRIPTION}"
+
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${SHORTCUT_NAME}"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\biocompat.exe,0"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
+SectionEnd
+
+Section /o "$(DesktopSection)"
+  SetOutPath "$INSTDIR"
+  CreateShortcut "$DESKTOP\${SHORTCUT_NAME}.lnk" "$INSTDIR\biocompat.exe" "" \
+                 "$INSTDIR\biocompat.exe" 0 SW_SHOWNORMAL "" "${DESCRIPTION}"
+SectionEnd
+
+Section "Uninstall"
+  Delete "$SMPROGRAMS\${SHORTCUT_NAME}.lnk"
+  Delete "$DESKTOP\${SHORTCUT_NAME}.lnk"
+  Delete "$INSTDIR\biocompat.exe"
+  Delete "$INSTDIR\uninstall.exe"
+  ; Only an empty folder goes: the user may have chosen one that holds other things.
+  RMDir "$INSTDIR"
+  DeleteRegKey HKLM "${UNINSTALL_KEY}"
+SectionEnd

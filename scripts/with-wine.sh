@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Runs a Windows program (or a script that starts one with wine) under Wine, in a private
+# prefix of its own, then stops that prefix's wineserver so that nothing lingers.
+#   scripts/with-wine.sh PREFIX [--timeout SECONDS] -- PROGRAM.exe|COMMAND [ARGUMENTS...]
+# PREFIX is set up once (wineboot) and shared read-mostly: every run works in a copy of its
+# registry with its own wineserver, so runs in parallel neither meet nor corrupt it. A run is
+# ended after SECONDS (300). The exit status is the command's.
+set -euo pipefail
+
+base=$(realpath -m "$1")
+shift
+seconds=300
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --timeout) seconds=$2; shift 2 ;;
+    --) shift; break ;;
+    *) break ;;
+  esac
+done
+
+export WINEDEBUG=-all
+export WINEARCH=win64
+# No Mono or Gecko (the programs need neither, and nothing may be downloaded), and no
+# launchers written into the desktop's menus.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+
+# Set up the shared prefix once, whoever comes first.
+mkdir -p "$(dirname "$base")"
+(
+  flock 9
+  if [ ! -e "$base/.biocompat-ready" ]; then
+    rm -rf "$base"
+    echo "== Setting up the Wine prefix $base" >&2
+    # Wine draws the window frames itself, as Windows does, rather than the window manager:
+    # so a window's outer place and size, and what its frame looks like, are the program's.
+    if ! WINEPREFIX=$base timeout 180 wineboot -i >"$base.log" 2>&1 ||
+       ! WINEPREFIX=$base timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated \
+         /d N /f >>"$base.log" 2>&1 ||
+       ! WINEPREFIX=$base timeout 60 wineserver -w; then
+      echo "setting up the Wine prefix failed:" >&2
+      cat "$base.log" >&2
+      exit 1
+    fi
+    # Debian's Wine does not look in the folder where fonts-wine puts Wine's own fonts (MS Sans
+    # Serif, Tahoma for the boxes, Marlett for the caption buttons): the Windows font folder has
+    # them, as on Windows.
+    cp /usr/share/wine/fonts/* "$base/drive_c/windows/Fonts/"
+    touch "$base/.biocompat-ready"
+  fi
+) 9>"$base.lock"
+
+# This run's prefix: its own registry, the shared drive C:.
+run=$(mktemp -d "$base.run.XXXXXX")
+# shellcheck disable=SC2317 # runs from the EXIT trap
+cleanup() {
+  WINEPREFIX=$run wineserver -k 2>/dev/null || true
+  rm -rf "$run"
+}
+trap cleanup EXIT
+cp -a "$base/dosdevices" "$base"/*.reg "$base/.update-timestamp" "$run/"
+ln -s "$(cd "$base" && pwd)/drive_c" "$run/drive_c"
+export WINEPREFIX=$run
+# Windows as the program's Russian users have it: the Cyrillic code page, in which Windows'
+# own fonts show Cyrillic. Wine takes it from LC_ALL; the shell and the other tools here keep
+# their locale (this machine has no Russian one for them).
+mkdir "$run/bin"
+printf '#!/bin/sh\nexec env LC_ALL=ru_RU.UTF-8 %s "$@"\n' "$(command -v wine)" >"$run/bin/wine"
+chmod +x "$run/bin/wine"
+export PATH="$run/bin:$PATH"
+
+program=$1
+shift
+set +e
+case "${program,,}" in
+  *.exe) timeout --kill-after=5 "$seconds" wine "$program" "$@" ;;
+  *) timeout --kill-after=5 "$seconds" "$program" "$@" ;;
+esac
+status=$?
+set -e
+exit $status

@@ -1,0 +1,132 @@
+# shellcheck shell=bash
+# Functions for the tests that drive the program from outside, as a person does, through the
+# X server and the window manager: source this file. They work alike for the Linux program
+# and for the Windows program (.exe) under Wine.
+
+# shellcheck source=../../scripts/program-window.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/program-window.sh"
+
+# fail MESSAGE: reports a failed check, stops the program if it runs, and ends the test.
+fail() {
+  echo "FAIL: $*" >&2
+  [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null
+  exit 1
+}
+
+# open_program PROGRAM: starts the program, waits for its window and for the window to take
+# the keyboard, so that keys typed next go to it.
+open_program() {
+  program=$1
+  start_program "$program" || fail "the program did not open its window"
+  xdotool windowactivate --sync "$program_window" >/dev/null 2>&1 ||
+    fail "the window did not become active"
+  # Let the program settle on its first activation (the focus goes to its first tab stop).
+  sleep 0.5
+}
+
+# framed_geometry: the window's place and size with frame and title bar, as "X,Y WxH".
+framed_geometry() {
+  local info left top width height extents
+  info=$(xwininfo -id "$program_window")
+  left=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info")
+  top=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")
+  width=$(awk '/^ *Width:/ { print $2 }' <<<"$info")
+  height=$(awk '/^ *Height:/ { print $2 }' <<<"$info")
+  # Left, right, top, bottom of the window manager's frame; none where the program draws its
+  # own frame (Wine, as Windows does).
+  extents=$(xprop -id "$program_window" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ' ')
+  IFS=, read -r e_left e_right e_top e_bottom <<<"${extents:-0,0,0,0}"
+  echo "$((left - e_left)),$((top - e_top)) $((width + e_left + e_right))x$((height + e_top + e_bottom))"
+}
+
+# client_origin: the screen position of the top left corner of the window's client area, where
+# the controls' positions start, as "X Y". The Linux program's window is its client area; under
+# Wine the window holds the frame that Wine draws as Windows' default theme does: a 4 pixel
+# sizing border and a 19 pixel title bar.
+client_origin() {
+  local info left top
+  info=$(xwininfo -id "$program_window")
+  left=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info")
+  top=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")
+  case "$program" in
+    *.exe) echo "$((left + 4)) $((top + 23))" ;;
+    *) echo "$left $top" ;;
+  esac
+}
+
+# click_client X Y: clicks the left mouse button at a point of the client area.
+click_client() {
+  local origin_x origin_y
+  read -r origin_x origin_y < <(client_origin)
+  xdotool mousemove --sync "$((origin_x + $1))" "$((origin_y + $2))" click 1
+}
+
+# keys KEY...: types keys (xdotool names) into the window that has the keyboard.
+keys() {
+  xdotool key --clearmodifiers --delay 50 "$@"
+}
+
+# screenshot FILE: saves what the screen shows, frames and all.
+screenshot() {
+  mkdir -p "$(dirname "$1")"
+  sleep 0.3  # let the window manager and the program finish drawing
+  import -window root "$1" || fail "no screenshot $1"
+  echo "saved $1"
+}
+
+# pixel FILE X Y: the colour at a point of the client area in a screenshot, as "R,G,B".
+pixel() {
+  local origin_x origin_y
+  read -r origin_x origin_y < <(client_origin)
+  convert "$1" -format "%[fx:int(255*p{$((origin_x + $2)),$((origin_y + $3))}.r)],%[fx:int(255*p{$((origin_x + $2)),$((origin_y + $3))}.g)],%[fx:int(255*p{$((origin_x + $2)),$((origin_y + $3))}.b)]" info:
+}
+
+# red_pixels FILE X Y W H: how many pixels of a client area rectangle are pure red, the colour
+# of the result texts.
+red_pixels() {
+  local origin_x origin_y
+  read -r origin_x origin_y < <(client_origin)
+  convert "$1" -crop "$4x$5+$((origin_x + $2))+$((origin_y + $3))" +repage \
+    -fill black +opaque '#FF0000' -fill white -opaque '#FF0000' -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# boxes: the message boxes on screen: shown windows captioned with the application title and
+# big enough to read (a program may also have a tiny window of that name for its taskbar
+# button).
+boxes() {
+  local window width height
+  for window in $(xdotool search --onlyvisible --name '^biocompat$' 2>/dev/null); do
+    width=$(xwininfo -id "$window" 2>/dev/null | awk '/^ *Width:/ { print $2 }')
+    height=$(xwininfo -id "$window" 2>/dev/null | awk '/^ *Height:/ { print $2 }')
+    if [ "${width:-0}" -ge 60 ] && [ "${height:-0}" -ge 40 ]; then
+      echo "$window"
+    fi
+  done
+}
+
+# wait_for_box: waits up to 10 s for a message box, and sets box_window.
+wait_for_box() {
+  box_window=
+  for _ in $(seq 100); do
+    box_window=$(boxes | head -n 1)
+    [ -n "$box_window" ] && break
+    sleep 0.1
+  done
+  [ -n "$box_window" ] || fail "no box captioned \"biocompat\" within 10 s"
+  xdotool windowactivate --sync "$box_window" >/dev/null 2>&1 || true
+  sleep 0.3
+}
+
+# close_box: presses Enter in the box (its one OK button) and checks that it goes away while
+# the main window stays.
+close_box() {
+  keys Return
+  for _ in $(seq 50); do
+    [ -z "$(boxes)" ] && break
+    sleep 0.1
+  done
+  [ -z "$(boxes)" ] || fail "the box is still there after Enter"
+  xwininfo -id "$program_window" | grep -q 'IsViewable' || fail "the main window went away"
+  xdotool windowactivate --sync "$program_window" >/dev/null 2>&1 || true
+  sleep 0.3
+}

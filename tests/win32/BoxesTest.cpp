@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "EConvertError.h"
+#include "EventDispatch.h"
+#include "FormFixture.h"
+#include "ShowMessage.h"
+#include "TApplication.h"
+#include "win32/MessageLoop.h"
+#include "win32/Text.h"
+
+namespace {
+
+struct SeenBox {
+  std::string Caption;
+  std::string Text;
+  int Icons = 0;
+  int Buttons = 0;
+  POINT Centre{0, 0};
+};
+
+SeenBox seen;
+WPARAM closingKey = VK_RETURN;
+
+BOOL CALLBACK NoteChild(HWND child, LPARAM) {
+  wchar_t kind[16] = {};
+  GetClassNameW(child, kind, 16);
+  const LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE);
+  if (IsWindowVisible(child) == FALSE) {
+    return TRUE;
+  }
+  if (_wcsicmp(kind, L"Button") == 0) {
+    ++seen.Buttons;
+  } else if (_wcsicmp(kind, L"Static") == 0 && (style & SS_TYPEMASK) == SS_ICON) {
+    ++seen.Icons;
+  } else if (_wcsicmp(kind, L"Static") == 0 && seen.Text.empty()) {
+    seen.Text = WindowText(child);
+  }
+  return TRUE;
+}
+
+BOOL CALLBACK FindBox(HWND window, LPARAM found) {
+  wchar_t kind[16] = {};
+  GetClassNameW(window, kind, 16);
+  if (IsWindowVisible(window) != FALSE && std::wstring_view(kind) == L"#32770") {
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// Runs inside the box's own modal loop: notes what it shows, then presses the key on it.
+void CALLBACK InspectAndClose(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND box = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), FindBox, reinterpret_cast<LPARAM>(&box));
+  if (box == nullptr) {
+    return;
+  }
+  KillTimer(nullptr, timer);
+  seen.Caption = WindowText(box);
+  EnumChildWindows(box, NoteChild, 0);
+  RECT place;
+  GetWindowRect(box, &place);
+  seen.Centre = {(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+  HWND button = GetFocus();
+  PostMessageW(button != nullptr ? button : box, WM_KEYDOWN, closingKey, 1);
+  PostMessageW(button != nullptr ? button : box, WM_KEYUP, closingKey, 0xC0000001);
+}
+
+void CloseNextBoxWith(WPARAM key) {
+  seen = {};
+  closingKey = key;
+  SetTimer(nullptr, 0, 50, InspectAndClose);
+}
+
+POINT WorkAreaCentre() {
+  RECT work;
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  return {(work.left + work.right) / 2, (work.top + work.bottom) / 2};
+}
+
+}  // namespace
+
+TEST(MessageBox, TheReminderHasTheTitleTheTextNoIconAndOneButtonThatEscapePresses) {
+  FormFixture fixture;
+  ASSERT_TRUE(fixture.ShowAndActivate());
+  SetMessageBoxPresenter({});
+  CloseNextBoxWith(VK_ESCAPE);
+  ShowMessage("Сначала введите данные");
+  EXPECT_EQ(seen.Caption, "biocompat");
+  EXPECT_EQ(seen.Text, "Сначала введите данные");
+  EXPECT_EQ(seen.Icons, 0);
+  EXPECT_EQ(seen.Buttons, 1);
+  const POINT centre = WorkAreaCentre();
+  EXPECT_LE(std::abs(seen.Centre.x - centre.x) + std::abs(seen.Centre.y - centre.y), 40);
+  // The window that was active before is active again.
+  ProcessMessages();
+  EXPECT_EQ(GetActiveWindow(), fixture.Window());
+}
+
+TEST(MessageBox, TheErrorBoxHasTheStopIconAndOneButtonThatEnterPresses) {
+  FormFixture fixture;
+  SetMessageBoxPresenter({});
+  CloseNextBoxWith(VK_RETURN);
+  Application->HandleException(
+      std::make_exception_ptr(EConvertError("'12 ' is not a valid integer value")));
+  EXPECT_EQ(seen.Caption, "biocompat");
+  EXPECT_EQ(seen.Text, "'12 ' is not a valid integer value.");
+  EXPECT_EQ(seen.Icons, 1);
+  EXPECT_EQ(seen.Buttons, 1);
+}
+
+// An exception from the layer itself, outside any handler, stops at the window procedure and
+// is shown; the window goes on.
+TEST(MessageBox, NoExceptionCrossesAWindowProcedure) {
+  FormFixture fixture;
+  TForm1& form = fixture.Form();
+  std::vector<std::string> texts;
+  SetMessageBoxPresenter([&texts](const MessageBoxRequest& box) { texts.push_back(box.Text); });
+  SetEventObserver([](const TObject&, std::string_view event) {
+    if (event == "OnClick") {
+      throw std::runtime_error("observer failed");
+    }
+  });
+  Click(*form.Button1);
+  SetEventObserver({});
+  ASSERT_EQ(texts.size(), 1U);
+  EXPECT_EQ(texts[0], "observer failed.");
+  EXPECT_EQ(fixture.ResultArea(), "empty");
+  Click(*form.Button1);
+  EXPECT_EQ(fixture.ResultArea(), "harmony");
+}

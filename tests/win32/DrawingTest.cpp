@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "FormFixture.h"
+#include "win32/Fonts.h"
+#include "win32/Xpm.h"
+
+namespace {
+
+// A picture of what a window draws into a device context of its own.
+class Canvas {
+ public:
+  Canvas(int width, int height) : width_(width), height_(height) {
+    HDC screen = GetDC(nullptr);
+    context_ = CreateCompatibleDC(screen);
+    bitmap_ = CreateCompatibleBitmap(screen, width, height);
+    ReleaseDC(nullptr, screen);
+    previous_ = SelectObject(context_, bitmap_);
+    RECT all{0, 0, width, height};
+    FillRect(context_, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  }
+  ~Canvas() {
+    SelectObject(context_, previous_);
+    DeleteObject(bitmap_);
+    DeleteDC(context_);
+  }
+
+  HDC Context() const { return context_; }
+  COLORREF At(int x, int y) const { return GetPixel(context_, x, y); }
+  // The columns in which some pixel has the colour, inside a margin.
+  std::vector<int> ColumnsWith(COLORREF colour, int margin = 0) const {
+    std::vector<int> columns;
+    for (int x = margin; x < width_ - margin; ++x) {
+      for (int y = margin; y < height_ - margin; ++y) {
+        if (At(x, y) == colour) {
+          columns.push_back(x);
+          break;
+        }
+      }
+    }
+    return columns;
+  }
+
+ private:
+  int width_;
+  int height_;
+  HDC context_;
+  HBITMAP bitmap_;
+  HGDIOBJ previous_;
+};
+
+}  // namespace
+
+TEST(Drawing, ReadsTheGlyphsXpmAndRefusesBrokenOnes) {
+  static const char* const glyph[] = {"3 2 2 1", "  c None", "x c #00FF00", "x x", " x "};
+  const XpmImage image = ReadXpm(glyph);
+  ASSERT_EQ(image.Width, 3);
+  ASSERT_EQ(image.Height, 2);
+  EXPECT_EQ(image.Pixels[0], 0x00FF00U);
+  EXPECT_FALSE(image.Transparent[0]);
+  EXPECT_TRUE(image.Transparent[1]);
+  EXPECT_FALSE(image.Transparent[4]);
+
+  static const char* const shortRow[] = {"3 1 1 1", "x c #000000", "xx"};
+  static const char* const unknownPixel[] = {"2 1 1 1", "x c #000000", "xy"};
+  static const char* const namedColour[] = {"1 1 1 1", "x c green", "x"};
+  static const char* const noHeader[] = {"three by one", "x c #000000", "xxx"};
+  for (const char* const* broken : {shortRow, unknownPixel, namedColour, noHeader}) {
+    EXPECT_EQ(ReadXpm(broken).Width, 0) << broken[0];
+  }
+}
+
+// The exit button: its 18 by 18 glyph 4 pixels left of its caption, the two centred, the
+// caption in its font's colour.
+TEST(Drawing, TheExitButtonDrawsItsGlyphLeftOfItsCaption) {
+  FormFixture fixture;
+  TForm1& form = fixture.Form();
+  HWND button = HandleOf(*form.BitBtn1);
+  Canvas canvas(83, 33);
+  DRAWITEMSTRUCT item{};
+  item.CtlType = ODT_BUTTON;
+  item.hwndItem = button;
+  item.hDC = canvas.Context();
+  item.rcItem = {0, 0, 83, 33};
+  ASSERT_TRUE(SendMessageW(fixture.Window(), WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&item)));
+
+  // The walking figure's outline is dark green, its body light green.
+  const std::vector<int> glyph = canvas.ColumnsWith(RGB(0, 0x80, 0));
+  ASSERT_FALSE(glyph.empty());
+  // Inside the button's frame, whose shadow is dark too.
+  const std::vector<int> caption = canvas.ColumnsWith(GetSysColor(COLOR_WINDOWTEXT), 3);
+  ASSERT_FALSE(caption.empty());
+  const SIZE text = TextSizeOnScreen(form.BitBtn1->Peer().Font(), L"Выход");
+  const int glyphLeft = (83 - (18 + 4 + text.cx)) / 2;
+  // The picture's first and last columns with outline are 1 and 16 of 18.
+  EXPECT_EQ(glyph.front(), glyphLeft + 1);
+  EXPECT_EQ(glyph.back(), glyphLeft + 16);
+  // Caption pixels start at the caption's origin, give or take the first letter's bearing.
+  const auto firstCaption =
+      std::find_if(caption.begin(), caption.end(), [&](int x) { return x > glyph.back() + 1; });
+  ASSERT_NE(firstCaption, caption.end());
+  EXPECT_GE(*firstCaption, glyphLeft + 18 + 4);
+  EXPECT_LE(*firstCaption, glyphLeft + 18 + 4 + 2);
+}
+
+TEST(Drawing, LabelsFillTheirBoxAndDrawTheirTextFromTheTopLeft) {
+  FormFixture fixture;
+  TForm1& form = fixture.Form();
+  struct Case {
+    const TLabel* Label;
+    COLORREF Background;
+  };
+  for (const Case& c :
+       {Case{form.Label2, RGB(192, 192, 192)}, Case{form.Label3, GetSysColor(COLOR_INFOBK)},
+        Case{form.StaticText1, RGB(192, 192, 192)}}) {
+    Canvas canvas(c.Label->Width(), c.Label->Height());
+    SendMessageW(HandleOf(*c.Label), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.Context()),
+                 PRF_CLIENT);
+    EXPECT_EQ(canvas.At(c.Label->Width() - 1, c.Label->Height() - 1), c.Background)
+        << c.Label->Name();
+    const std::vector<int> ink = canvas.ColumnsWith(
+        c.Label->Name() == "StaticText1" ? RGB(255, 0, 0) : GetSysColor(COLOR_WINDOWTEXT));
+    ASSERT_FALSE(ink.empty()) << c.Label->Name();
+    EXPECT_LE(ink.front(), c.Label->Peer().Padding() + 2) << c.Label->Name();
+  }
+}

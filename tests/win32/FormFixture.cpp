@@ -1,0 +1,94 @@
+#include "FormFixture.h"
+
+#include <array>
+
+#include "EventDispatch.h"
+#include "win32/MessageLoop.h"
+
+FormFixture::FormFixture() {
+  SetMessageBoxPresenter([this](const MessageBoxRequest& box) { boxes_.push_back(box); });
+  SetEventObserver([this](const TObject& sender, std::string_view event) {
+    const auto* control = dynamic_cast<const TControl*>(&sender);
+    events_.push_back({control != nullptr ? control->Name() : "form", std::string(event)});
+  });
+  form_ = std::make_unique<TForm1>();
+}
+
+FormFixture::~FormFixture() {
+  form_.reset();
+  ProcessMessages();
+  SetEventObserver({});
+  SetMessageBoxPresenter({});
+}
+
+bool FormFixture::ShowAndActivate() {
+  form_->Peer().ShowAtStart();
+  SetForegroundWindow(Window());
+  for (int wait = 0; wait < 500; ++wait) {
+    ProcessMessages();
+    if (GetActiveWindow() == Window() && GetFocus() != nullptr) {
+      return true;
+    }
+    Sleep(10);
+  }
+  return false;
+}
+
+void FormFixture::ForgetBoxesAndEvents() {
+  boxes_.clear();
+  events_.clear();
+}
+
+std::string FormFixture::ResultArea() {
+  const bool heading = form_->StaticText1->Visible();
+  const bool noHarmony = form_->StaticText2->Visible();
+  const bool line = form_->Label1->Visible();
+  if (!heading && !noHarmony && !line) {
+    return "empty";
+  }
+  if (heading && line && !noHarmony) {
+    return "harmony";
+  }
+  if (noHarmony && !heading && !line) {
+    return "no harmony";
+  }
+  return "mixed";
+}
+
+std::string FocusedControl(TForm1& form) {
+  const std::array<const TControl*, 10> focusable = {
+      form.Button1, form.Edit1, form.Edit2,       form.Edit3,       form.Edit5,
+      form.Edit6,   form.Edit7, form.StaticText1, form.StaticText2, form.BitBtn1};
+  for (const TControl* control : focusable) {
+    if (HandleOf(*control) == GetFocus()) {
+      return control->Name();
+    }
+  }
+  return "";
+}
+
+void PressKey(WPARAM key, bool shift) {
+  std::array<BYTE, 256> keys{};
+  GetKeyboardState(keys.data());
+  const BYTE shiftBefore = keys[VK_SHIFT];
+  keys[VK_SHIFT] = shift ? 0x80 : 0;
+  SetKeyboardState(keys.data());
+  HWND target = GetFocus();
+  const UINT scan = MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC);
+  PostMessageW(target, WM_KEYDOWN, key, static_cast<LPARAM>(1 | (scan << 16)));
+  PostMessageW(target, WM_KEYUP, key,
+               static_cast<LPARAM>(1 | (scan << 16) | (1U << 30) | (1U << 31)));
+  ProcessMessages();
+  keys[VK_SHIFT] = shiftBefore;
+  SetKeyboardState(keys.data());
+}
+
+void TypeCharacter(wchar_t character) {
+  PostMessageW(GetFocus(), WM_CHAR, character, 1);
+  ProcessMessages();
+}
+
+void Click(TControl& button) {
+  SendMessageW(HandleOf(button), BM_CLICK, 0, 0);
+  ProcessMessages();
+}

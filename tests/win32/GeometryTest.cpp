@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FormFixture.h"
+#include "win32/MessageLoop.h"
+
+namespace {
+
+// Where a control's window really is, in the client area's coordinates.
+RECT NativePlace(HWND control) {
+  RECT place;
+  GetWindowRect(control, &place);
+  MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&place), 2);
+  return place;
+}
+
+bool HasScrollBar(HWND window, DWORD style) {
+  return (GetWindowLongPtrW(window, GWL_STYLE) & style) != 0;
+}
+
+}  // namespace
+
+TEST(Geometry, TheWindowOpensAtItsDesignedOuterPlaceAndSize) {
+  FormFixture fixture;
+  ASSERT_TRUE(fixture.ShowAndActivate());
+  RECT outer;
+  GetWindowRect(fixture.Window(), &outer);
+  EXPECT_EQ(outer.left, 196);
+  EXPECT_EQ(outer.top, 114);
+  EXPECT_EQ(outer.right - outer.left, 845);
+  EXPECT_EQ(outer.bottom - outer.top, 380);
+  const LONG_PTR style = GetWindowLongPtrW(fixture.Window(), GWL_STYLE);
+  EXPECT_EQ(style & WS_OVERLAPPEDWINDOW, WS_OVERLAPPEDWINDOW);
+}
+
+// The designed places of the controls that keep their size, and where their windows are.
+TEST(Geometry, ControlsSitAtTheirDesignedClientAreaPlaces) {
+  FormFixture fixture;
+  TForm1& form = fixture.Form();
+  struct Place {
+    const TControl* Control;
+    RECT Designed;  // left, top, width, height
+  };
+  const std::vector<Place> places = {
+      {form.Label3, {40, 152, 129, 25}},  {form.Label9, {616, 9, 180, 16}},
+      {form.Label13, {616, 56, 180, 16}}, {form.Button1, {480, 144, 129, 49}},
+      {form.Edit1, {192, 153, 50, 21}},   {form.Edit2, {296, 153, 50, 28}},
+      {form.Edit3, {392, 153, 50, 28}},   {form.Edit5, {192, 194, 50, 28}},
+      {form.Edit6, {296, 194, 50, 28}},   {form.Edit7, {392, 194, 50, 28}},
+      {form.BitBtn1, {0, 312, 83, 33}},
+  };
+  for (const Place& place : places) {
+    const std::string& name = place.Control->Name();
+    EXPECT_EQ(place.Control->Left(), place.Designed.left) << name;
+    EXPECT_EQ(place.Control->Top(), place.Designed.top) << name;
+    EXPECT_EQ(place.Control->Width(), place.Designed.right) << name;
+    EXPECT_EQ(place.Control->Height(), place.Designed.bottom) << name;
+    const RECT native = NativePlace(HandleOf(*place.Control));
+    EXPECT_EQ(native.left, place.Designed.left) << name;
+    EXPECT_EQ(native.top, place.Designed.top) << name;
+    EXPECT_EQ(native.right - native.left, place.Designed.right) << name;
+    EXPECT_EQ(native.bottom - native.top, place.Designed.bottom) << name;
+  }
+  // Auto-sized texts keep their corner.
+  EXPECT_EQ(form.Label2->Left(), 48);
+  EXPECT_EQ(form.Label2->Top(), 32);
+  EXPECT_EQ(form.StaticText1->Left(), 128);
+  EXPECT_EQ(form.StaticText2->Top(), 272);
+}
+
+TEST(Geometry, EditFieldsHaveASunkenFrame) {
+  FormFixture fixture;
+  for (const TEdit* field : {fixture.Form().Edit1, fixture.Form().Edit7}) {
+    EXPECT_NE(GetWindowLongPtrW(HandleOf(*field), GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0)
+        << field->Name();
+  }
+}
+
+TEST(Geometry, ASmallWindowScrollsAndKeepsEveryControlInPlace) {
+  FormFixture fixture;
+  ASSERT_TRUE(fixture.ShowAndActivate());
+  TForm1& form = fixture.Form();
+  EXPECT_FALSE(HasScrollBar(fixture.Window(), WS_HSCROLL));
+  EXPECT_FALSE(HasScrollBar(fixture.Window(), WS_VSCROLL));
+
+  SetWindowPos(fixture.Window(), nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER);
+  ProcessMessages();
+  EXPECT_TRUE(HasScrollBar(fixture.Window(), WS_HSCROLL));
+  EXPECT_TRUE(HasScrollBar(fixture.Window(), WS_VSCROLL));
+  EXPECT_EQ(form.Edit7->Left(), 392);
+  EXPECT_EQ(form.Edit7->Top(), 194);
+
+  // Scrolled to the right, the controls' windows move and their places stay.
+  SendMessageW(fixture.Window(), WM_HSCROLL, MAKEWPARAM(SB_PAGERIGHT, 0), 0);
+  ProcessMessages();
+  const int scrolled = GetScrollPos(fixture.Window(), SB_HORZ);
+  EXPECT_GT(scrolled, 0);
+  EXPECT_EQ(NativePlace(HandleOf(*form.Edit7)).left, 392 - scrolled);
+  EXPECT_EQ(form.Edit7->Left(), 392);
+
+  ShowWindow(fixture.Window(), SW_MAXIMIZE);
+  ProcessMessages();
+  EXPECT_FALSE(HasScrollBar(fixture.Window(), WS_HSCROLL));
+  EXPECT_EQ(NativePlace(HandleOf(*form.Edit7)).left, 392);
+  EXPECT_EQ(form.BitBtn1->Top(), 312);
+}
