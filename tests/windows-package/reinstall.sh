@@ -22,7 +22,8 @@ wait_for_wine
 left=$(program_files_named)
 [ -z "$left" ] || fail "left after uninstalling:
 $left"
-entries=$(uninstall_entries | grep -c 'Совместимость\|biocompat' || true)
-[ "$entries" -eq 0 ] || fail "the registry still names the program after uninstalling"
+left=$(registry_naming_program)
+[ -z "$left" ] || fail "the registry still names the program after uninstalling:
+$left"
 remove_wine_prefix
 echo "two installs left one entry and one shortcut, and one uninstall removed them"

@@ -72,6 +72,8 @@ wait_for_wine
 left=$(program_files_named)
 [ -z "$left" ] || fail "left after uninstalling:
 $left"
-[ -z "$(program_entry)" ] || fail "the uninstall entry is left"
+left=$(registry_naming_program)
+[ -z "$left" ] || fail "the registry still names the program after uninstalling:
+$left"
 remove_wine_prefix
 echo "installed, started from the Start menu's shortcut, and uninstalled without leftovers"

@@ -74,6 +74,16 @@ entry_value() {
   program_entry | sed -n "s/^\"$1\"=\"\\(.*\\)\"\$/\\1/p" | sed 's/\\"/"/g; s/\\\\/\\/g'
 }
 
+# registry_naming_program: the lines of the prefix's registry files that name the program, in
+# Latin or in Cyrillic (which Wine writes as \x escapes), once wait_for_wine has had them
+# written.
+registry_naming_program() {
+  local escaped_name
+  escaped_name=$(printf '%s' "$shortcut_name" | iconv -f UTF-8 -t UTF-16LE | od -An -v -tx2 |
+    tr -s ' \n' '\n' | sed -n 's/^0*\(.\)/\\x\1/p' | tr -d '\n')
+  grep -i -F -e biocompat -e "$escaped_name" "$WINEPREFIX"/*.reg || true
+}
+
 # program_files_named: what the prefix's drive holds under the program's names.
 program_files_named() {
   find "$WINEPREFIX/drive_c" \( -iname '*biocompat*' -o -iname "*$shortcut_name*" \) -print |
