@@ -47,9 +47,21 @@ wait_for_wine() {
   timeout 60 wineserver -w || fail "Windows processes still running after 60 s"
 }
 
-# install SETUP: runs the setup program silently and waits for it.
+# install SETUP [/D=FOLDER]: runs the setup program silently and waits for it.
 install() {
-  timeout 60 wine "$1" /S || fail "the setup program ended with status $?"
+  timeout 60 wine "$1" /S "${@:2}" || fail "the setup program ended with status $?"
+  wait_for_wine
+}
+
+# uninstall: runs the uninstall entry's silent command, as a software manager does, and waits
+# for the uninstaller's copy that does the work.
+uninstall() {
+  local command uninstaller arguments
+  command=$(entry_value QuietUninstallString)
+  [[ $command =~ ^\"([^\"]+)\"\ (.*)$ ]] || fail "unexpected uninstall command: $command"
+  uninstaller=${BASH_REMATCH[1]}
+  read -ra arguments <<<"${BASH_REMATCH[2]}"
+  timeout 60 wine "$uninstaller" "${arguments[@]}" || fail "the uninstaller ended with $?"
   wait_for_wine
 }
 
