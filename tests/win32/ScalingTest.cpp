@@ -13,11 +13,9 @@ TEST(Scaling, ScalesControlsAndFontsButNotTheWindow) {
   ASSERT_TRUE(fixture.ShowAndActivate());
   TForm1& form = fixture.Form();
 
-  // The measured text height of a bitmap face grows in steps, so the scale may be more than
-  // the resolution's 1.5.
   const double scale = form.Button1->Left() / 480.0;
-  EXPECT_GE(scale, 1.4);
-  EXPECT_LE(scale, 2.0);
+  EXPECT_GT(scale, 1.4);
+  EXPECT_LT(scale, 1.6);
   const auto scaledFrom = [scale](int scaled, int designed) {
     return std::abs(scaled - designed * scale) <= 1.0;
   };
