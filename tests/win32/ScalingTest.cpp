@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "FormFixture.h"
@@ -34,4 +35,33 @@ TEST(Scaling, ScalesControlsAndFontsButNotTheWindow) {
   EXPECT_EQ(outer.bottom - outer.top, 380);
   EXPECT_NE(GetWindowLongPtrW(fixture.Window(), GWL_STYLE) & WS_HSCROLL, 0);
   EXPECT_NE(GetWindowLongPtrW(fixture.Window(), GWL_STYLE) & WS_VSCROLL, 0);
+
+  // The exit button's glyph is drawn larger, from the double-size picture: its outline spans
+  // 16 of 18 columns at the designed size.
+  const RECT face{0, 0, form.BitBtn1->Width(), form.BitBtn1->Height()};
+  HDC screen = GetDC(nullptr);
+  HDC canvas = CreateCompatibleDC(screen);
+  HBITMAP picture = CreateCompatibleBitmap(screen, face.right, face.bottom);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ previous = SelectObject(canvas, picture);
+  DRAWITEMSTRUCT item{};
+  item.CtlType = ODT_BUTTON;
+  item.hwndItem = HandleOf(*form.BitBtn1);
+  item.hDC = canvas;
+  item.rcItem = face;
+  SendMessageW(fixture.Window(), WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&item));
+  int first = face.right;
+  int last = -1;
+  for (int x = 0; x < face.right; ++x) {
+    for (int y = 0; y < face.bottom; ++y) {
+      if (GetPixel(canvas, x, y) == RGB(0, 0x80, 0)) {
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+    }
+  }
+  SelectObject(canvas, previous);
+  DeleteObject(picture);
+  DeleteDC(canvas);
+  EXPECT_NEAR(last - first + 1, 16 * scale, 2.0);
 }
