@@ -49,7 +49,10 @@ mkdir -p "$(dirname "$base")"
     # Debian's Wine does not look in the folder where fonts-wine puts Wine's own fonts (MS Sans
     # Serif, Tahoma for the boxes, Marlett for the caption buttons): the Windows font folder has
     # them, as on Windows.
-    cp /usr/share/wine/fonts/* "$base/drive_c/windows/Fonts/"
+    if ! cp /usr/share/wine/fonts/* "$base/drive_c/windows/Fonts/"; then
+      echo "Wine's own fonts are missing: install fonts-wine" >&2
+      exit 1
+    fi
     touch "$base/.biocompat-ready"
   fi
 ) 9>"$base.lock"
