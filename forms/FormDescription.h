@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 #include <variant>
@@ -37,12 +38,12 @@ enum class IgnoredSetting {
 template <class Form>
 constexpr IgnoredSetting IgnoredSettingOf(const ControlSlot<Form>& slot,
                                           const ControlSettings& settings, int tabOrder,
-                                          FormHandler<Form> event, TBitBtnKind kind) {
+                                          bool hasEvent, TBitBtnKind kind) {
   const bool label = std::holds_alternative<TLabel * Form::*>(slot);
   const bool staticText = std::holds_alternative<TStaticText * Form::*>(slot);
   const bool bitBtn = std::holds_alternative<TBitBtn * Form::*>(slot);
   const bool button = bitBtn || std::holds_alternative<TButton * Form::*>(slot);
-  if ((label || staticText) && event != nullptr) {
+  if ((label || staticText) && hasEvent) {
     return IgnoredSetting::EventOnALabel;
   }
   if (button && settings.AutoSize) {
@@ -66,11 +67,30 @@ void RefusedGlyphKindOnAPlainControl();
 
 template <class Form>
 struct ControlDescription {
-  // Built at compile time only, so that a setting that would do nothing is refused there.
+  // Built at compile time only, so that a setting that would do nothing is refused there. A row
+  // without an event gives nullptr, which picks the first form: whether there is an event is
+  // so known without comparing a member pointer, which not every compiler can do at compile
+  // time (GCC's undefined-behaviour sanitizer).
+  consteval ControlDescription(ControlSlot<Form> slot, ControlSettings settings, int tabOrder,
+                               std::nullptr_t, TBitBtnKind kind)
+      : Slot(slot), Settings(settings), TabOrder(tabOrder), Event(nullptr), Kind(kind) {
+    Refuse(IgnoredSettingOf(slot, settings, tabOrder, false, kind));
+  }
   consteval ControlDescription(ControlSlot<Form> slot, ControlSettings settings, int tabOrder,
                                FormHandler<Form> event, TBitBtnKind kind)
       : Slot(slot), Settings(settings), TabOrder(tabOrder), Event(event), Kind(kind) {
-    switch (IgnoredSettingOf(slot, settings, tabOrder, event, kind)) {
+    Refuse(IgnoredSettingOf(slot, settings, tabOrder, true, kind));
+  }
+
+  ControlSlot<Form> Slot;  // the form's member that receives the control; gives its class
+  ControlSettings Settings;
+  int TabOrder;
+  FormHandler<Form> Event;  // OnClick of a button, OnChange of an edit field
+  TBitBtnKind Kind;
+
+ private:
+  static consteval void Refuse(IgnoredSetting setting) {
+    switch (setting) {
       case IgnoredSetting::None:
         break;
       case IgnoredSetting::EventOnALabel:
@@ -87,12 +107,6 @@ struct ControlDescription {
         break;
     }
   }
-
-  ControlSlot<Form> Slot;  // the form's member that receives the control; gives its class
-  ControlSettings Settings;
-  int TabOrder;
-  FormHandler<Form> Event;  // OnClick of a button, OnChange of an edit field
-  TBitBtnKind Kind;
 };
 
 template <class Form>

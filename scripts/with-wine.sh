@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
 # Runs a Windows program (or a script that starts one with wine) under Wine, in a private
 # prefix of its own, then stops that prefix's wineserver so that nothing lingers.
-#   scripts/with-wine.sh PREFIX [--timeout SECONDS] -- PROGRAM.exe|COMMAND [ARGUMENTS...]
+#   scripts/with-wine.sh PREFIX [--timeout SECONDS] [--console] -- PROGRAM.exe|COMMAND [ARGS...]
 # PREFIX is set up once (wineboot) and shared read-mostly: every run works in a copy of its
 # registry with its own wineserver, so runs in parallel neither meet nor corrupt it. A run is
 # ended after SECONDS (300). The exit status is the command's.
+# --console, for programs that open no window and change nothing in the prefix: the run uses
+# PREFIX itself and its one wineserver, which starts once for many such runs instead of once
+# for each; Wine stops it by itself a few seconds after the last of them.
 set -euo pipefail
 
 base=$(realpath -m "$1")
 shift
 seconds=300
+console=no
 while [ $# -gt 0 ]; do
   case "$1" in
     --timeout) seconds=$2; shift 2 ;;
+    --console) console=yes; shift ;;
     --) shift; break ;;
     *) break ;;
   esac
@@ -44,22 +49,30 @@ mkdir -p "$(dirname "$base")"
     # Debian's Wine does not look in the folder where fonts-wine puts Wine's own fonts (MS Sans
     # Serif, Tahoma for the boxes, Marlett for the caption buttons): the Windows font folder has
     # them, as on Windows.
-    cp /usr/share/wine/fonts/* "$base/drive_c/windows/Fonts/"
+    if ! cp /usr/share/wine/fonts/* "$base/drive_c/windows/Fonts/"; then
+      echo "Wine's own fonts are missing: install fonts-wine" >&2
+      exit 1
+    fi
     touch "$base/.biocompat-ready"
   fi
 ) 9>"$base.lock"
 
-# This run's prefix: its own registry, the shared drive C:.
 run=$(mktemp -d "$base.run.XXXXXX")
-# shellcheck disable=SC2317 # runs from the EXIT trap
-cleanup() {
-  WINEPREFIX=$run wineserver -k 2>/dev/null || true
-  rm -rf "$run"
-}
-trap cleanup EXIT
-cp -a "$base/dosdevices" "$base"/*.reg "$base/.update-timestamp" "$run/"
-ln -s "$(cd "$base" && pwd)/drive_c" "$run/drive_c"
-export WINEPREFIX=$run
+if [ $console = yes ]; then
+  trap 'rm -rf "$run"' EXIT
+  export WINEPREFIX=$base
+else
+  # This run's prefix: its own registry, the shared drive C:.
+  # shellcheck disable=SC2317 # runs from the EXIT trap
+  cleanup() {
+    WINEPREFIX=$run wineserver -k 2>/dev/null || true
+    rm -rf "$run"
+  }
+  trap cleanup EXIT
+  cp -a "$base/dosdevices" "$base"/*.reg "$base/.update-timestamp" "$run/"
+  ln -s "$base/drive_c" "$run/drive_c"
+  export WINEPREFIX=$run
+fi
 # Windows as the program's Russian users have it: the Cyrillic code page, in which Windows'
 # own fonts show Cyrillic. Wine takes it from LC_ALL; the shell and the other tools here keep
 # their locale (this machine has no Russian one for them).

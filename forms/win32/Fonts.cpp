@@ -43,8 +43,9 @@ BYTE CharsetFor(std::wstring_view text) {
   return DEFAULT_CHARSET;
 }
 
-HFONT MakeFont(const TFont& font, BYTE charset) {
-  const std::wstring face = Widen(font.Name);
+namespace {
+
+HFONT FontOfFace(const std::wstring& face, const TFont& font, BYTE charset) {
   LOGFONTW description{};
   description.lfHeight = font.Height;
   description.lfWeight = FW_NORMAL;
@@ -56,6 +57,34 @@ HFONT MakeFont(const TFont& font, BYTE charset) {
   description.lfPitchAndFamily = DEFAULT_PITCH | FF_SWISS;
   face.copy(description.lfFaceName, LF_FACESIZE - 1);
   return CreateFontIndirectW(&description);
+}
+
+// A bitmap face comes in a few sizes only; the system then gives a nearby one, or doubles a
+// smaller one, and the text no longer has its designed height.
+bool MissesItsSize(HFONT handle, int designedHeight) {
+  const ScreenContext screen;
+  HGDIOBJ previous = SelectObject(screen.Get(), handle);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(screen.Get(), &metrics);
+  SelectObject(screen.Get(), previous);
+  if ((metrics.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE)) != 0 || designedHeight == 0) {
+    return false;
+  }
+  const int height =
+      designedHeight > 0 ? metrics.tmHeight : metrics.tmHeight - metrics.tmInternalLeading;
+  return height != (designedHeight > 0 ? designedHeight : -designedHeight);
+}
+
+}  // namespace
+
+HFONT MakeFont(const TFont& font, BYTE charset) {
+  HFONT handle = FontOfFace(Widen(font.Name), font, charset);
+  if (!MissesItsSize(handle, font.Height)) {
+    return handle;
+  }
+  // The plain sans-serif face that scales to any size, on Windows and under Wine alike.
+  DeleteObject(handle);
+  return FontOfFace(L"Microsoft Sans Serif", font, charset);
 }
 
 int TextHeightOnScreen(const TFont& font, BYTE charset) {

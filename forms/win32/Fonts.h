@@ -11,7 +11,8 @@
 BYTE CharsetFor(std::wstring_view text);
 
 // A GDI font for a designed one; the caller deletes it. A positive height is the cell height,
-// a negative one the character height, as GDI takes them.
+// a negative one the character height, as GDI takes them. A bitmap face without the designed
+// size gives way to a plain sans-serif face of that size.
 HFONT MakeFont(const TFont& font, BYTE charset);
 
 // The height of a line of the font's text on the screen (the "0" included).

@@ -126,8 +126,9 @@ void FormPeer::Focus(ControlPeer& control) {
 void FormPeer::FocusFirstTabStop() {
   ControlPeer* first = FirstTabStop(std::span<ControlPeer* const>(tabStops_),
                                     [](const ControlPeer* c) { return c->CanTakeFocus(); });
+  // The window opens at its top left corner, wherever the first tab stop is.
   if (first != nullptr) {
-    Focus(*first);
+    SetFocus(first->Handle());
   }
 }
 

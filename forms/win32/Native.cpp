@@ -26,5 +26,11 @@ void ShowNativeMessageBox(const MessageBoxRequest& request) {
   if (request.Icon == MessageBoxIcon::Stop) {
     style |= MB_ICONSTOP;
   }
+  HWND active = GetActiveWindow();
   MessageBoxW(owner, Widen(request.Text).c_str(), Widen(request.Caption).c_str(), style);
+  // The system gives the activation back to the owner, but a window manager may take it
+  // elsewhere first (under Wine): ask for it again.
+  if (active != nullptr && IsWindowVisible(active) != FALSE) {
+    SetForegroundWindow(active);
+  }
 }

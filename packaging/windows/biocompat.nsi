@@ -20,7 +20,8 @@ RequestExecutionLevel admin
 ; upgrade replaces the entry rather than adding one.
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\biocompat"
 
-Name "${SHORTCUT_NAME}"
+; In quotes, since the pages put the name where Russian would decline it.
+Name "«${SHORTCUT_NAME}»"
 OutFile "${OUTFILE}"
 InstallDir "$PROGRAMFILES64\biocompat"
 ; An upgrade goes where the last installation went.

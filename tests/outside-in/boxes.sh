@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Types "8 " into partner 1's day field and starts a run: the error box, captioned with the
-# application title, and nothing in the result area; then empties the field: the reminder box.
+# application title and with the stop icon, and nothing in the result area; then empties the
+# field: the reminder box, with no icon.
 # Saves screenshots as error-box.png and reminder-box.png in the folder given.
 #   boxes.sh PROGRAM SCREENSHOT_DIR
 set -euo pipefail
@@ -16,6 +17,7 @@ open_program "$1"
 keys Tab 8 space shift+Tab Return
 wait_for_box
 screenshot "$folder/error-box.png"
+[ "$(box_stop_icon_pixels "$folder/error-box.png")" -gt 20 ] || fail "the error box has no stop icon"
 close_box
 screenshot "$folder/after-error-box.png"
 [ "$(result_area "$folder/after-error-box.png")" = empty ] ||
@@ -24,8 +26,9 @@ screenshot "$folder/after-error-box.png"
 keys Tab BackSpace
 wait_for_box
 screenshot "$folder/reminder-box.png"
+[ "$(box_stop_icon_pixels "$folder/reminder-box.png")" -eq 0 ] || fail "the reminder box has an icon"
 close_box
 
 wmctrl -i -c "$program_window"
 wait_for_program_end || fail "the program did not end with status 0"
-echo "the error box and the reminder box came and went, captioned \"biocompat\""
+echo "the error box, with its stop icon, and the reminder box came and went, captioned \"biocompat\""

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the program, closes its window in the way named, and checks that it ends by itself
 # with exit status 0.
-#   exit-status.sh PROGRAM close-box|exit-button-click|exit-button-keys|alt-f4
+#   exit-status.sh PROGRAM close-box|exit-button-click|exit-button-keys|alt-f4|system-menu
 set -euo pipefail
 # shellcheck source=window.sh
 source "$(dirname "$0")/window.sh"
@@ -15,6 +15,35 @@ case "$how" in
   # The start button has the focus; Shift+Tab goes back to the exit button.
   exit-button-keys) keys shift+Tab Return ;;
   alt-f4) keys alt+F4 ;;
+  # Close in the system menu. Wine's menu opens from the icon at the left of the title bar
+  # that it draws; Close is the item above the separator and the "About Wine" item at its
+  # foot. The window manager's menu, Alt+Space, serves the Linux program; Close is its last.
+  system-menu)
+    case "$program" in
+      *.exe)
+        read -r frame_x frame_y _ < <(framed_geometry | tr ',' ' ')
+        xdotool mousemove --sync "$((frame_x + 12))" "$((frame_y + 12))" click 1
+        menu=
+        for _ in $(seq 50); do
+          for window in $(xdotool search --onlyvisible --classname biocompat); do
+            [ -z "$(xdotool getwindowname "$window")" ] && menu=$window
+          done
+          [ -n "$menu" ] && break
+          sleep 0.1
+        done
+        [ -n "$menu" ] || fail "no system menu"
+        read -r menu_x menu_y menu_height < <(xwininfo -id "$menu" |
+          awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+               /^ *Height:/ { print x, y, $2 }')
+        xdotool mousemove --sync "$((menu_x + 40))" "$((menu_y + menu_height - 40))" click 1
+        ;;
+      *)
+        keys alt+space
+        sleep 0.5
+        keys Up Return
+        ;;
+    esac
+    ;;
   *) fail "unknown way to close: $how" ;;
 esac
 

@@ -117,6 +117,17 @@ wait_for_box() {
   sleep 0.3
 }
 
+# box_stop_icon_pixels FILE: how many pixels of the box in a screenshot are red as a stop
+# icon's: the error box shows one, the reminder box no icon at all.
+box_stop_icon_pixels() {
+  local geometry
+  geometry=$(xwininfo -id "$box_window" |
+    awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+         /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w "x" h "+" x "+" y }')
+  convert "$1" -crop "$geometry" +repage -fx '(r > 0.7 && g < 0.35 && b < 0.35) ? 1 : 0' \
+    -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
 # close_box: presses Enter in the box (its one OK button) and checks that it goes away while
 # the main window stays.
 close_box() {

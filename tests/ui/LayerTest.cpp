@@ -101,44 +101,42 @@ class LayerTest : public QObject {
     const ControlSettings plain{};
     ControlSettings autoSized{};
     autoSized.AutoSize = true;
-    const FormHandler<TForm1> handler = &TForm1::Edit1Change;
     struct Case {
       const char* name;
       Slot slot;
       ControlSettings settings;
       int tabOrder;
-      FormHandler<TForm1> event;
+      bool hasEvent;
       TBitBtnKind kind;
       IgnoredSetting expected;
     };
     const Case cases[] = {
-        {"plain label", &TForm1::Label2, autoSized, NoTabStop, nullptr, bkCustom,
+        {"plain label", &TForm1::Label2, autoSized, NoTabStop, false, bkCustom,
          IgnoredSetting::None},
-        {"edit field with an event", &TForm1::Edit1, autoSized, 1, handler, bkCustom,
+        {"edit field with an event", &TForm1::Edit1, autoSized, 1, true, bkCustom,
          IgnoredSetting::None},
-        {"button with an event", &TForm1::Button1, plain, 0, handler, bkCustom,
+        {"button with an event", &TForm1::Button1, plain, 0, true, bkCustom, IgnoredSetting::None},
+        {"bitmap button with a kind", &TForm1::BitBtn1, plain, 9, true, bkIgnore,
          IgnoredSetting::None},
-        {"bitmap button with a kind", &TForm1::BitBtn1, plain, 9, handler, bkIgnore,
+        {"static text holding a tab order", &TForm1::StaticText1, autoSized, 7, false, bkCustom,
          IgnoredSetting::None},
-        {"static text holding a tab order", &TForm1::StaticText1, autoSized, 7, nullptr, bkCustom,
-         IgnoredSetting::None},
-        {"event on a label", &TForm1::Label2, plain, NoTabStop, handler, bkCustom,
+        {"event on a label", &TForm1::Label2, plain, NoTabStop, true, bkCustom,
          IgnoredSetting::EventOnALabel},
-        {"event on a static text", &TForm1::StaticText1, plain, 7, handler, bkCustom,
+        {"event on a static text", &TForm1::StaticText1, plain, 7, true, bkCustom,
          IgnoredSetting::EventOnALabel},
-        {"AutoSize on a button", &TForm1::Button1, autoSized, 0, nullptr, bkCustom,
+        {"AutoSize on a button", &TForm1::Button1, autoSized, 0, false, bkCustom,
          IgnoredSetting::AutoSizeOnAButton},
-        {"AutoSize on a bitmap button", &TForm1::BitBtn1, autoSized, 9, nullptr, bkIgnore,
+        {"AutoSize on a bitmap button", &TForm1::BitBtn1, autoSized, 9, false, bkIgnore,
          IgnoredSetting::AutoSizeOnAButton},
-        {"tab order on a label", &TForm1::Label3, plain, 3, nullptr, bkCustom,
+        {"tab order on a label", &TForm1::Label3, plain, 3, false, bkCustom,
          IgnoredSetting::TabOrderOnALabel},
-        {"kind on a push button", &TForm1::Button1, plain, 0, nullptr, bkIgnore,
+        {"kind on a push button", &TForm1::Button1, plain, 0, false, bkIgnore,
          IgnoredSetting::GlyphKindOnAPlainControl},
-        {"kind on an edit field", &TForm1::Edit2, plain, 2, nullptr, bkIgnore,
+        {"kind on an edit field", &TForm1::Edit2, plain, 2, false, bkIgnore,
          IgnoredSetting::GlyphKindOnAPlainControl},
     };
     for (const Case& c : cases) {
-      QVERIFY2(IgnoredSettingOf(c.slot, c.settings, c.tabOrder, c.event, c.kind) == c.expected,
+      QVERIFY2(IgnoredSettingOf(c.slot, c.settings, c.tabOrder, c.hasEvent, c.kind) == c.expected,
                c.name);
     }
   }

@@ -34,7 +34,10 @@ BOOL CALLBACK NoteChild(HWND child, LPARAM) {
   if (_wcsicmp(kind, L"Button") == 0) {
     ++seen.Buttons;
   } else if (_wcsicmp(kind, L"Static") == 0 && (style & SS_TYPEMASK) == SS_ICON) {
-    ++seen.Icons;
+    // A box may keep a place for an icon that it leaves empty.
+    if (SendMessageW(child, STM_GETICON, 0, 0) != 0) {
+      ++seen.Icons;
+    }
   } else if (_wcsicmp(kind, L"Static") == 0 && seen.Text.empty()) {
     seen.Text = WindowText(child);
   }
@@ -83,7 +86,7 @@ POINT WorkAreaCentre() {
 
 }  // namespace
 
-TEST(MessageBox, TheReminderHasTheTitleTheTextNoIconAndOneButtonThatEscapePresses) {
+TEST(Boxes, TheReminderHasTheTitleTheTextNoIconAndOneButtonThatEscapePresses) {
   FormFixture fixture;
   ASSERT_TRUE(fixture.ShowAndActivate());
   SetMessageBoxPresenter({});
@@ -96,11 +99,10 @@ TEST(MessageBox, TheReminderHasTheTitleTheTextNoIconAndOneButtonThatEscapePresse
   const POINT centre = WorkAreaCentre();
   EXPECT_LE(std::abs(seen.Centre.x - centre.x) + std::abs(seen.Centre.y - centre.y), 40);
   // The window that was active before is active again.
-  ProcessMessages();
-  EXPECT_EQ(GetActiveWindow(), fixture.Window());
+  EXPECT_TRUE(fixture.WaitUntilActive());
 }
 
-TEST(MessageBox, TheErrorBoxHasTheStopIconAndOneButtonThatEnterPresses) {
+TEST(Boxes, TheErrorBoxHasTheStopIconAndOneButtonThatEnterPresses) {
   FormFixture fixture;
   SetMessageBoxPresenter({});
   CloseNextBoxWith(VK_RETURN);
@@ -114,7 +116,7 @@ TEST(MessageBox, TheErrorBoxHasTheStopIconAndOneButtonThatEnterPresses) {
 
 // An exception from the layer itself, outside any handler, stops at the window procedure and
 // is shown; the window goes on.
-TEST(MessageBox, NoExceptionCrossesAWindowProcedure) {
+TEST(Boxes, NoExceptionCrossesAWindowProcedure) {
   FormFixture fixture;
   TForm1& form = fixture.Form();
   std::vector<std::string> texts;

@@ -126,3 +126,13 @@ TEST(Drawing, LabelsFillTheirBoxAndDrawTheirTextFromTheTopLeft) {
     EXPECT_LE(ink.front(), c.Label->Peer().Padding() + 2) << c.Label->Name();
   }
 }
+
+// Every text of the window is Cyrillic: its fonts take the system's character set where the
+// system's code page can write the texts, else one that can.
+TEST(Drawing, FontsTakeACharacterSetThatCanShowTheTexts) {
+  EXPECT_EQ(CharsetFor(L"Edit1"), DEFAULT_CHARSET);
+  EXPECT_EQ(CharsetFor(L"\u0421\u043e\u0432\u043c\u0435\u0441\u0442\u0438\u043c\u043e"),
+            GetACP() == 1251 ? DEFAULT_CHARSET : RUSSIAN_CHARSET);
+  EXPECT_EQ(CharsetFor(L"\u03a9\u03bc\u03ad\u03b3\u03b1"),
+            GetACP() == 1253 ? DEFAULT_CHARSET : GREEK_CHARSET);
+}

@@ -62,11 +62,14 @@ TEST(FieldCheck, TheUsersEditingRaisesTheCheck) {
   EXPECT_EQ(fixture.Boxes().size(), 1U);
 }
 
+// The system's default limit of 30000 characters would cut a long paste silently.
 TEST(FieldCheck, AFieldTakesTextsBeyondTheSystemsDefaultLimit) {
   FormFixture fixture;
-  const std::string text(40000, '7');
-  fixture.Form().Edit3->SetText(text);
-  EXPECT_EQ(fixture.Form().Edit3->Text(), text);
+  HWND field = HandleOf(*fixture.Form().Edit3);
+  const std::wstring text(40000, L'7');
+  SendMessageW(field, EM_SETSEL, 0, -1);
+  SendMessageW(field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+  EXPECT_EQ(fixture.Form().Edit3->Text(), std::string(40000, '7'));
 }
 
 TEST(FieldCheck, KeepsTextsBeyondTheSystemCodePage) {

@@ -24,6 +24,10 @@ FormFixture::~FormFixture() {
 bool FormFixture::ShowAndActivate() {
   form_->Peer().ShowAtStart();
   SetForegroundWindow(Window());
+  return WaitUntilActive();
+}
+
+bool FormFixture::WaitUntilActive() {
   for (int wait = 0; wait < 500; ++wait) {
     ProcessMessages();
     if (GetActiveWindow() == Window() && GetFocus() != nullptr) {

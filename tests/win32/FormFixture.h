@@ -26,6 +26,8 @@ class FormFixture {
   HWND Window() { return HandleOf(*form_); }
   // Shows the window as at start and waits until it is active, as a user would find it.
   bool ShowAndActivate();
+  // Waits until the window is active again; the window manager may take its time.
+  bool WaitUntilActive();
 
   const std::vector<MessageBoxRequest>& Boxes() const { return boxes_; }
   const std::vector<Event>& Events() const { return events_; }

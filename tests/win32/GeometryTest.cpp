@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "FormFixture.h"
+#include "win32/Fonts.h"
 #include "win32/MessageLoop.h"
 
 namespace {
@@ -63,11 +64,19 @@ TEST(Geometry, ControlsSitAtTheirDesignedClientAreaPlaces) {
     EXPECT_EQ(native.right - native.left, place.Designed.right) << name;
     EXPECT_EQ(native.bottom - native.top, place.Designed.bottom) << name;
   }
-  // Auto-sized texts keep their corner.
+  // Auto-sized texts keep their corner and take the size of their text, a static text with 2
+  // pixels more on each side.
   EXPECT_EQ(form.Label2->Left(), 48);
   EXPECT_EQ(form.Label2->Top(), 32);
+  const SIZE title = TextSizeOnScreen(form.Label2->Peer().Font(), form.Label2->Peer().Caption());
+  EXPECT_EQ(form.Label2->Width(), title.cx);
+  EXPECT_EQ(form.Label2->Height(), title.cy);
   EXPECT_EQ(form.StaticText1->Left(), 128);
-  EXPECT_EQ(form.StaticText2->Top(), 272);
+  EXPECT_EQ(form.StaticText1->Top(), 272);
+  const SIZE heading =
+      TextSizeOnScreen(form.StaticText1->Peer().Font(), form.StaticText1->Peer().Caption());
+  EXPECT_EQ(form.StaticText1->Width(), heading.cx + 4);
+  EXPECT_EQ(form.StaticText1->Height(), heading.cy + 4);
 }
 
 TEST(Geometry, EditFieldsHaveASunkenFrame) {
@@ -99,6 +108,9 @@ TEST(Geometry, ASmallWindowScrollsAndKeepsEveryControlInPlace) {
   EXPECT_GT(scrolled, 0);
   EXPECT_EQ(NativePlace(HandleOf(*form.Edit7)).left, 392 - scrolled);
   EXPECT_EQ(form.Edit7->Left(), 392);
+  // A result line that takes a new size while scrolled stays in its place too.
+  Click(*form.Button1);
+  EXPECT_EQ(NativePlace(HandleOf(*form.Label1)).left, 536 - scrolled);
 
   ShowWindow(fixture.Window(), SW_MAXIMIZE);
   ProcessMessages();

@@ -63,15 +63,12 @@ mkdir -p "$(dirname "$screenshot")"
 import -window root "$screenshot"
 close_program
 
-quiet_uninstall=$(entry_value QuietUninstallString)
-[[ $quiet_uninstall =~ ^\"([^\"]+)\"\ (.*)$ ]] || fail "unexpected command $quiet_uninstall"
-uninstaller=${BASH_REMATCH[1]}
-read -ra uninstaller_arguments <<<"${BASH_REMATCH[2]}"
-timeout 60 wine "$uninstaller" "${uninstaller_arguments[@]}" || fail "the uninstaller ended with $?"
-wait_for_wine
+uninstall
 left=$(program_files_named)
 [ -z "$left" ] || fail "left after uninstalling:
 $left"
-[ -z "$(program_entry)" ] || fail "the uninstall entry is left"
+left=$(registry_naming_program)
+[ -z "$left" ] || fail "the registry still names the program after uninstalling:
+$left"
 remove_wine_prefix
 echo "installed, started from the Start menu's shortcut, and uninstalled without leftovers"

@@ -47,9 +47,21 @@ wait_for_wine() {
   timeout 60 wineserver -w || fail "Windows processes still running after 60 s"
 }
 
-# install SETUP: runs the setup program silently and waits for it.
+# install SETUP [/D=FOLDER]: runs the setup program silently and waits for it.
 install() {
-  timeout 60 wine "$1" /S || fail "the setup program ended with status $?"
+  timeout 60 wine "$1" /S "${@:2}" || fail "the setup program ended with status $?"
+  wait_for_wine
+}
+
+# uninstall: runs the uninstall entry's silent command, as a software manager does, and waits
+# for the uninstaller's copy that does the work.
+uninstall() {
+  local command uninstaller arguments
+  command=$(entry_value QuietUninstallString)
+  [[ $command =~ ^\"([^\"]+)\"\ (.*)$ ]] || fail "unexpected uninstall command: $command"
+  uninstaller=${BASH_REMATCH[1]}
+  read -ra arguments <<<"${BASH_REMATCH[2]}"
+  timeout 60 wine "$uninstaller" "${arguments[@]}" || fail "the uninstaller ended with $?"
   wait_for_wine
 }
 
@@ -72,6 +84,16 @@ program_entry() {
 # entry_value NAME: the string value NAME of the program's uninstall entry.
 entry_value() {
   program_entry | sed -n "s/^\"$1\"=\"\\(.*\\)\"\$/\\1/p" | sed 's/\\"/"/g; s/\\\\/\\/g'
+}
+
+# registry_naming_program: the lines of the prefix's registry files that name the program, in
+# Latin or in Cyrillic (which Wine writes as \x escapes), once wait_for_wine has had them
+# written.
+registry_naming_program() {
+  local escaped_name
+  escaped_name=$(printf '%s' "$shortcut_name" | iconv -f UTF-8 -t UTF-16LE | od -An -v -tx2 |
+    tr -s ' \n' '\n' | sed -n 's/^0*\(.\)/\\x\1/p' | tr -d '\n')
+  grep -i -F -e biocompat -e "$escaped_name" "$WINEPREFIX"/*.reg || true
 }
 
 # program_files_named: what the prefix's drive holds under the program's names.

@@ -19,7 +19,7 @@ for xpm in "$@"; do
     echo "FAIL: image $index of $ico is ${sizes[$index]}, $xpm is $expected" >&2
     exit 1
   fi
-  if ! differing=$("$same_picture" "${ico}[${index}]" "$xpm"); then
+  if ! differing=$("$same_picture" "${ico}[$index]" "$xpm"); then
     echo "FAIL: image $index of $ico differs from $xpm in $differing pixels" >&2
     exit 1
   fi
