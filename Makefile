@@ -14,13 +14,17 @@ TEST_PACKAGES := $(GTEST_PACKAGES) $(DISPLAY_PACKAGES)
 # The Debian package needs dpkg-shlibdeps, and file to find what it should look at.
 PACKAGE_PACKAGES := dpkg-dev file
 # The desktop tests: the launcher's and AppStream's validators, lintian, picture tools.
-TEST_PACKAGES += desktop-file-utils appstream lintian imagemagick $(PACKAGE_PACKAGES)
+# ImageMagick reads SVG only through its extra coders, which it merely recommends.
+TEST_PACKAGES += desktop-file-utils appstream lintian imagemagick libmagickcore-6.q16-6-extra \
+                 $(PACKAGE_PACKAGES)
 # The package is made from the optimised build, never from the sanitizer build.
 PACKAGE_PRESET := $(if $(filter true,$(CI)),ci,default)
 # The calculation with the software extended format, as where long double is another format.
 PORTABLE_PRESET := $(if $(filter true,$(CI)),ci-portable,portable)
 BENCH_PACKAGES := g++ cmake ninja-build libboost-dev libbenchmark-dev
 FUZZ_PACKAGES := clang libclang-rt-14-dev cmake ninja-build libboost-dev
+# The clean Debian root that fresh-test builds once, and the clone it runs in.
+FRESH_PACKAGES := debootstrap git
 # The start-up figures: an X server with a window manager, and DAMAGE for the probe.
 STARTUP_PACKAGES := $(BUILD_PACKAGES) $(DISPLAY_PACKAGES) libxcb-damage0-dev
 LINT_PACKAGES := shellcheck
@@ -55,8 +59,8 @@ define configure_and_build
 	cmake --build --preset $(1)
 endef
 
-.PHONY: all build run test sanitize-test portable-test package bench bench-startup fuzz lint \
-        clean windows test-windows windows-package bench-windows-startup
+.PHONY: all build run test fresh-test sanitize-test portable-test package bench bench-startup \
+        fuzz lint clean windows test-windows windows-package bench-windows-startup
 
 all: build
 
@@ -102,6 +106,12 @@ test-windows:
 	cmake --build --preset windows
 	@echo "== Running the Windows tests under Wine"
 	ctest --preset windows -j $(JOBS)
+
+# FRESH_COMMAND (make test by default) in a clean Debian 12 root, on a clone of the commit
+# under test, as on a new machine: proves that the commands install all they need.
+fresh-test:
+	@scripts/ensure-packages.sh $(FRESH_PACKAGES)
+	@scripts/fresh-root.sh
 
 sanitize-test:
 	@scripts/ensure-packages.sh $(BUILD_PACKAGES) $(TEST_PACKAGES)
