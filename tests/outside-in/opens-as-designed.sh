@@ -11,7 +11,8 @@ folder=$2
 open_program "$1"
 geometry=$(framed_geometry)
 [ "$geometry" = "196,114 845x380" ] || fail "framed geometry $geometry, not 196,114 845x380"
-caption=$(xprop -id "$program_window" _NET_WM_NAME | sed -n 's/.* = "\(.*\)"$/\1/p')
+# xprop escapes what is not ASCII unless its locale is UTF-8, and a new machine may have none set.
+caption=$(LC_ALL=C.UTF-8 xprop -id "$program_window" _NET_WM_NAME | sed -n 's/.* = "\(.*\)"$/\1/p')
 [ "$caption" = "Совместимость" ] || fail "caption \"$caption\""
 case "$program" in
   # The desktop groups the window under the launcher by this class.
