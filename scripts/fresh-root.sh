@@ -99,6 +99,8 @@ mkdir -p "$cache"
   cp -a "$cache/root" "$scratch/root"
 } 9>"$cache/lock"
 root="$scratch/root"
+# This machine's name servers; a link left there would make the copy write outside the root.
+rm -f "$root/etc/resolv.conf"
 cp -L /etc/resolv.conf "$root/etc/resolv.conf"
 
 commit=$(git -C "$project" rev-parse HEAD)
