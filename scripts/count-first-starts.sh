@@ -2,20 +2,64 @@
 # Starts the built program as make run does on a machine without a display, N times (100 by
 # default), each time on a new Xvfb screen and with an empty home, as on its first start on a
 # new machine; counts the starts that failed and fails if any did.
-#   scripts/count-first-starts.sh BUILD_DIR [N]
+#   scripts/count-first-starts.sh [--slow-window-manager] BUILD_DIR [N]
+# --slow-window-manager leaves openbox a quarter of one processor, which three busy loops
+# share with it, and the program the others: the program's window then often comes while
+# openbox is still starting, as on a loaded machine.
 set -euo pipefail
+slow=""
+if [ "${1:-}" = --slow-window-manager ]; then
+  slow=yes
+  shift
+fi
 build_dir=$1
 starts=${2:-100}
 here=$(dirname "$0")
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+busy_pids=()
+# shellcheck disable=SC2317 # runs from the EXIT trap
+clean_up() {
+  [ ${#busy_pids[@]} -eq 0 ] || kill "${busy_pids[@]}" 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap clean_up EXIT
+
+on_cpus=()
+if [ -n "$slow" ]; then
+  cpus=()
+  list=$(awk '/^Cpus_allowed_list:/ { print $2 }' /proc/self/status)
+  for range in ${list//,/ }; do
+    mapfile -t -O "${#cpus[@]}" cpus < <(seq "${range%-*}" "${range#*-}")
+  done
+  if [ ${#cpus[@]} -lt 2 ]; then
+    echo "== --slow-window-manager needs two processors or more" >&2
+    exit 1
+  fi
+  wm_cpu=${cpus[-1]}
+  unset 'cpus[-1]'
+  program_cpus=$(
+    IFS=,
+    echo "${cpus[*]}"
+  )
+  mkdir "$scratch/bin"
+  printf '#!/bin/sh\nexec taskset -c %s %s "$@"\n' "$wm_cpu" "$(command -v openbox)" \
+    >"$scratch/bin/openbox"
+  chmod +x "$scratch/bin/openbox"
+  export PATH="$scratch/bin:$PATH"
+  for _ in 1 2 3; do
+    taskset -c "$wm_cpu" bash -c 'while :; do :; done' &
+    busy_pids+=($!)
+  done
+  on_cpus=(taskset -c "$program_cpus")
+  echo "== openbox shares processor $wm_cpu with three busy loops; the program has $program_cpus"
+fi
 
 failed=0
 for start in $(seq "$starts"); do
   home="$scratch/home$start"
   mkdir "$home"
-  if ! env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u XDG_CACHE_HOME -u XDG_CONFIG_HOME \
-    HOME="$home" "$here/run-program.sh" "$build_dir" >"$scratch/start.log" 2>&1; then
+  if ! "${on_cpus[@]}" env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u XDG_CACHE_HOME \
+    -u XDG_CONFIG_HOME HOME="$home" "$here/run-program.sh" "$build_dir" >"$scratch/start.log" 2>&1; then
     failed=$((failed + 1))
     echo "== Start $start failed:"
     sed 's/^/   /' "$scratch/start.log"

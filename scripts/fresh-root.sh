@@ -26,43 +26,7 @@ if [ "$(id -u)" -ne 0 ]; then
   exit 1
 fi
 
-# Prints "URI SUITE" for every Debian source that apt uses here, from one-line lists and from
-# deb822 .sources files, in the order apt reads them.
-apt_sources() {
-  local lists=() stanzas=()
-  [ -f /etc/apt/sources.list ] && lists+=(/etc/apt/sources.list)
-  for file in /etc/apt/sources.list.d/*.list; do [ -f "$file" ] && lists+=("$file"); done
-  for file in /etc/apt/sources.list.d/*.sources; do [ -f "$file" ] && stanzas+=("$file"); done
-  if [ ${#lists[@]} -gt 0 ]; then
-    awk '{ sub(/#.*/, ""); gsub(/\[[^]]*\]/, ""); if ($1 == "deb") print $2, $3 }' "${lists[@]}"
-  fi
-  if [ ${#stanzas[@]} -gt 0 ]; then
-    awk '
-      function flush(    n, m, i, j, u, s) {
-        if (types ~ /(^| )deb( |$)/ && tolower(enabled) !~ /^ *no *$/) {
-          n = split(uris, u, " ")
-          m = split(suites, s, " ")
-          for (i = 1; i <= n; i++) for (j = 1; j <= m; j++) print u[i], s[j]
-        }
-        types = uris = suites = enabled = field = ""
-      }
-      FNR == 1 { flush() }
-      /^#/ { next }
-      /^[ \t]*$/ { flush(); next }
-      /^[ \t]/ { value = $0 }
-      /^[^ \t]/ {
-        field = tolower(substr($0, 1, index($0, ":") - 1))
-        value = substr($0, index($0, ":") + 1)
-      }
-      field == "types" { types = types " " value }
-      field == "uris" { uris = uris " " value }
-      field == "suites" { suites = suites " " value }
-      field == "enabled" { enabled = value }
-      END { flush() }' "${stanzas[@]}"
-  fi
-}
-
-sources=$(apt_sources)
+sources=$("$here/apt-sources.sh")
 mirror=$(awk -v suite="$suite" '$2 == suite { print $1; exit }' <<<"$sources")
 if [ -z "$mirror" ]; then
   echo "== No apt source for Debian $suite in /etc/apt/sources.list or sources.list.d" >&2
@@ -135,6 +99,8 @@ mkdir -p "$cache"
   cp -a "$cache/root" "$scratch/root"
 } 9>"$cache/lock"
 root="$scratch/root"
+# This machine's name servers; a link left there would make the copy write outside the root.
+rm -f "$root/etc/resolv.conf"
 cp -L /etc/resolv.conf "$root/etc/resolv.conf"
 
 commit=$(git -C "$project" rev-parse HEAD)
