@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Runs a command in a private desktop session for screen readers: its own D-Bus session bus,
+# the AT-SPI accessibility bus on it, and a private Xvfb screen with openbox. Accessibility is
+# turned on before the command starts, or with --enable-later left off for the command to turn
+# on itself. Settings live in memory and in a scratch home, so nothing of the user's is read or
+# changed. The exit status is the command's.
+#   a11y-session.sh [--enable-later] -- command [arguments...]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+
+enable=true
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --enable-later) enable=false; shift ;;
+    --) shift; break ;;
+    *) break ;;
+  esac
+done
+
+if [ -z "${A11Y_SESSION_INNER:-}" ]; then
+  scratch=$(mktemp -d)
+  trap 'rm -rf "$scratch"' EXIT
+  mkdir -m 700 "$scratch/runtime"
+  export HOME="$scratch" XDG_RUNTIME_DIR="$scratch/runtime" XDG_CONFIG_HOME="$scratch/config" \
+    XDG_CACHE_HOME="$scratch/cache" XDG_DATA_HOME="$scratch/data" GSETTINGS_BACKEND=memory
+  # No outside accessibility bus or screen may leak in.
+  unset AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY \
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
+  set +e
+  options=()
+  [ "$enable" = true ] || options=(--enable-later)
+  A11Y_SESSION_INNER=1 dbus-run-session -- "$0" "${options[@]}" -- "$@" 2> >(grep -v -e 'Failed to set fd limit' -e 'Activating service' \
+      -e 'Successfully activated' -e 'SpiRegistry daemon is running' >&2)
+  status=$?
+  set -e
+  exit $status
+fi
+
+# Inside the session bus: start the accessibility bus and set whether it is on.
+gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+  --method org.a11y.Bus.GetAddress >/dev/null
+"$here/a11y-enable.sh" "$enable"
+exec "$here/../../scripts/with-xvfb.sh" -- "$@"
