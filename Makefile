@@ -15,6 +15,11 @@ TEST_PACKAGES := $(DISPLAY_PACKAGES)
 PACKAGE_PACKAGES := dpkg-dev file
 # The desktop tests: the launcher's and AppStream's validators, lintian, picture tools.
 TEST_PACKAGES += desktop-file-utils appstream lintian imagemagick $(PACKAGE_PACKAGES)
+# The accessibility tests: a private D-Bus session with the AT-SPI bus, checked with pyatspi.
+ACCESSIBILITY_PACKAGES := dbus-daemon libglib2.0-bin at-spi2-core python3-pyatspi
+TEST_PACKAGES += $(ACCESSIBILITY_PACKAGES)
+# The Orca session: the screen reader and its speech server, whose dummy output it uses.
+ORCA_PACKAGES := $(DISPLAY_PACKAGES) $(ACCESSIBILITY_PACKAGES) orca speech-dispatcher
 # The package is made from the optimised build, never from the sanitizer build.
 PACKAGE_PRESET := $(if $(filter true,$(CI)),ci,default)
 BENCH_PACKAGES := g++ cmake ninja-build libboost-dev libbenchmark-dev
@@ -36,7 +41,7 @@ define configure_and_build
 	cmake --build --preset $(1)
 endef
 
-.PHONY: all build run test sanitize-test package bench bench-startup fuzz clean
+.PHONY: all build run test sanitize-test orca-session package bench bench-startup fuzz clean
 
 all: build
 
@@ -63,6 +68,17 @@ sanitize-test:
 	@echo "== Building and testing under AddressSanitizer and UndefinedBehaviorSanitizer"
 	$(call configure_and_build,sanitize)
 	ctest --preset sanitize -j $(JOBS)
+
+# One scripted session with the Orca screen reader (about 70 seconds), on its own: it goes by
+# the time that each step takes. Orca's debug log is kept in build/<preset>/orca-session/.
+orca-session:
+	@scripts/ensure-packages.sh $(BUILD_PACKAGES) $(ORCA_PACKAGES)
+	@echo "== Configuring and building (preset $(PRESET))"
+	$(call configure_and_build,$(PRESET))
+	@echo "== One session with Orca on a private screen and accessibility bus"
+	QT_QPA_PLATFORM=xcb tests/accessibility/a11y-session.sh --enable-later -- \
+	  /usr/bin/python3 tests/accessibility/orca-session.py build/$(PRESET)/app/biocompat \
+	  build/$(PRESET)/orca-session
 
 # The Debian package, in build/<preset>/package/.
 package:

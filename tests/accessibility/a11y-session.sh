@@ -36,8 +36,23 @@ if [ -z "${A11Y_SESSION_INNER:-}" ]; then
   exit $status
 fi
 
-# Inside the session bus: start the accessibility bus and set whether it is on.
-gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-  --method org.a11y.Bus.GetAddress >/dev/null
-"$here/a11y-enable.sh" "$enable"
-exec "$here/../../scripts/with-xvfb.sh" -- "$@"
+if [ -z "${DISPLAY:-}" ]; then
+  # Inside the session bus: start the accessibility bus, set whether it is on, then the screen.
+  # The bus starts without the screen, so that nothing finds it there but on the session bus.
+  gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+    --method org.a11y.Bus.GetAddress >/dev/null
+  "$here/a11y-enable.sh" "$enable"
+  exec "$here/../../scripts/with-xvfb.sh" -- "$0" -- "$@"
+fi
+
+# On the screen: the registry, which hands keys to screen readers, needs the display.
+a11y_bus=$(gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+  --method org.a11y.Bus.GetAddress | sed -e "s/^('//" -e "s/',)\$//")
+/usr/libexec/at-spi2-registryd >/dev/null 2>&1 &
+for _ in $(seq 100); do
+  gdbus call --address "$a11y_bus" --dest org.freedesktop.DBus --object-path / \
+    --method org.freedesktop.DBus.NameHasOwner org.a11y.atspi.Registry 2>/dev/null |
+    grep -q true && break
+  sleep 0.05
+done
+exec "$@"
