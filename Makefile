@@ -24,8 +24,10 @@ ORCA_PACKAGES := $(DISPLAY_PACKAGES) $(ACCESSIBILITY_PACKAGES) orca speech-dispa
 PACKAGE_PRESET := $(if $(filter true,$(CI)),ci,default)
 BENCH_PACKAGES := g++ cmake ninja-build libboost-dev libbenchmark-dev
 FUZZ_PACKAGES := clang libclang-rt-14-dev cmake ninja-build libboost-dev
-# The start-up figures: an X server with a window manager, and DAMAGE for the probe.
-STARTUP_PACKAGES := $(BUILD_PACKAGES) $(DISPLAY_PACKAGES) libxcb-damage0-dev
+# The start-up figures: an X server with a window manager, and DAMAGE for the probe; the
+# accessibility bus for the figures with accessibility off and on.
+STARTUP_PACKAGES := $(BUILD_PACKAGES) $(DISPLAY_PACKAGES) $(ACCESSIBILITY_PACKAGES) \
+                    libxcb-damage0-dev
 
 # Interleaved repetitions, so that both sides of a ratio see the same machine.
 BENCH_ARGS ?= --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true \
@@ -76,7 +78,7 @@ orca-session:
 	@echo "== Configuring and building (preset $(PRESET))"
 	$(call configure_and_build,$(PRESET))
 	@echo "== One session with Orca on a private screen and accessibility bus"
-	QT_QPA_PLATFORM=xcb tests/accessibility/a11y-session.sh --enable-later -- \
+	QT_QPA_PLATFORM=xcb tests/accessibility/a11y-session.sh --off -- \
 	  /usr/bin/python3 tests/accessibility/orca-session.py build/$(PRESET)/app/biocompat \
 	  build/$(PRESET)/orca-session
 
@@ -99,7 +101,8 @@ bench:
 	build/bench/calc_bench $(BENCH_ARGS)
 
 # The program's start-up time and peak memory against a bare Qt window's, on a private Xvfb
-# screen; the program is built as the default preset builds it.
+# screen, then in a session with the accessibility bus, with accessibility off and on; the
+# program is built as the default preset builds it.
 bench-startup:
 	@scripts/ensure-packages.sh $(STARTUP_PACKAGES)
 	@echo "== Building the program, the bare Qt window and the start-up probe"
@@ -109,6 +112,14 @@ bench-startup:
 	cmake --build build/startup/probe
 	@echo "== Starting each $(STARTUP_RUNS) times in turn on a private Xvfb screen with openbox"
 	QT_QPA_PLATFORM=xcb scripts/with-xvfb.sh -- bench/startup/startup.sh \
+	  build/startup/probe/startup-probe build/startup/program/app/biocompat \
+	  build/startup/probe/bare-window $(STARTUP_RUNS)
+	@echo "== The same in a session with the accessibility bus, accessibility off"
+	QT_QPA_PLATFORM=xcb tests/accessibility/a11y-session.sh --off -- bench/startup/startup.sh \
+	  build/startup/probe/startup-probe build/startup/program/app/biocompat \
+	  build/startup/probe/bare-window $(STARTUP_RUNS)
+	@echo "== The same with accessibility on"
+	QT_QPA_PLATFORM=xcb tests/accessibility/a11y-session.sh -- bench/startup/startup.sh \
 	  build/startup/probe/startup-probe build/startup/program/app/biocompat \
 	  build/startup/probe/bare-window $(STARTUP_RUNS)
 

@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # Runs a command in a private desktop session for screen readers: its own D-Bus session bus,
-# the AT-SPI accessibility bus on it, and a private Xvfb screen with openbox. Accessibility is
-# turned on before the command starts, or with --enable-later left off for the command to turn
-# on itself. Settings live in memory and in a scratch home, so nothing of the user's is read or
-# changed. The exit status is the command's.
-#   a11y-session.sh [--enable-later] -- command [arguments...]
+# the AT-SPI accessibility bus on it, and a private Xvfb screen with openbox. Accessibility is on
+# when the command starts, or with --off, off, as on a desktop without a screen reader; the
+# command may turn it on itself. Settings live in memory and in a scratch home, so nothing of
+# the user's is read or changed. The exit status is the command's.
+#   a11y-session.sh [--off] -- command [arguments...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
 enable=true
 while [ $# -gt 0 ]; do
   case "$1" in
-    --enable-later) enable=false; shift ;;
+    --off) enable=false; shift ;;
     --) shift; break ;;
     *) break ;;
   esac
@@ -28,7 +28,7 @@ if [ -z "${A11Y_SESSION_INNER:-}" ]; then
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
   set +e
   options=()
-  [ "$enable" = true ] || options=(--enable-later)
+  [ "$enable" = true ] || options=(--off)
   A11Y_SESSION_INNER=1 dbus-run-session -- "$0" "${options[@]}" -- "$@" 2> >(grep -v -e 'Failed to set fd limit' -e 'Activating service' \
       -e 'Successfully activated' -e 'SpiRegistry daemon is running' >&2)
   status=$?

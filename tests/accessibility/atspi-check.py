@@ -4,7 +4,8 @@
   atspi-check.py PROGRAM window        the tree, tab order, announcements, boxes, field texts
   atspi-check.py PROGRAM enabled-later accessibility turned on after the program started
 
-Run it in a private session (a11y-session.sh); it starts the program itself."""
+Run it in a private session (a11y-session.sh, with --off for enabled-later); it starts the
+program itself."""
 
 import os
 import subprocess

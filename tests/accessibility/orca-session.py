@@ -9,7 +9,7 @@ writes with a time stamp on every line. Each step is given the time to be spoken
 Orca has ended, what it said is matched to the steps by those times. The session passes when
 Orca says the verdict after each run, the fields' whole values, the texts of the error box and
 of the reminder, and the program answers throughout. Run it in a private session
-(a11y-session.sh --enable-later)."""
+(a11y-session.sh --off)."""
 
 import datetime
 import os
