@@ -16,7 +16,6 @@ QString AccessibleMessageBox::text(QAccessible::Text kind) const {
 QAccessible::State AccessibleMessageBox::state() const {
   QAccessible::State state = QAccessibleWidget::state();
   state.modal = widget()->isModal();
-  state.focused = false;
   return state;
 }
 
