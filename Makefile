@@ -18,8 +18,9 @@ TEST_PACKAGES += desktop-file-utils appstream lintian imagemagick $(PACKAGE_PACK
 # The accessibility tests: a private D-Bus session with the AT-SPI bus, checked with pyatspi.
 ACCESSIBILITY_PACKAGES := dbus-daemon libglib2.0-bin at-spi2-core python3-pyatspi
 TEST_PACKAGES += $(ACCESSIBILITY_PACKAGES)
-# The Orca session: the screen reader and its speech server, whose dummy output it uses.
-ORCA_PACKAGES := $(DISPLAY_PACKAGES) $(ACCESSIBILITY_PACKAGES) orca speech-dispatcher
+# The Orca session: the screen reader, its speech server, whose dummy output it uses, and
+# pgrep, by which Orca and the session find a running Orca.
+ORCA_PACKAGES := $(DISPLAY_PACKAGES) $(ACCESSIBILITY_PACKAGES) orca speech-dispatcher procps
 # The package is made from the optimised build, never from the sanitizer build.
 PACKAGE_PRESET := $(if $(filter true,$(CI)),ci,default)
 BENCH_PACKAGES := g++ cmake ninja-build libboost-dev libbenchmark-dev

@@ -24,7 +24,7 @@ SPOKEN = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*)'\s*(?:\{
 VERDICT = "Ваши биоритмы гармоничны по :"
 NO_HARMONY = "Ваши биоритмы не гармоничны ни по одному из циклов"
 # Enough for Orca to react and speak, also on a loaded machine.
-STEP_SECONDS = 2.5
+STEP_SECONDS = 3.0
 
 
 def seconds_of_day(hours, minutes, seconds):
@@ -57,17 +57,18 @@ def spoken(log):
 
 
 # Each step: its name, the keys it presses, what Orca must say, what it must never say alone.
+# Entering a field selects its text, which Orca reads whole with the field: "1955 selected".
 STEPS = [
     ("Orca's start", [], ["Запуск расчета"], []),
     ("run with the default dates", ["Return"], [VERDICT, "T1/4  T2/4"], []),
-    ("Tab to the first field", ["Tab"], ["Партнер № 1, Число", "08"], []),
-    ("Tab", ["Tab"], ["Партнер № 1, Месяц", "02"], []),
-    ("Tab", ["Tab"], ["Партнер № 1, Год", "1955"], []),
+    ("Tab to the first field", ["Tab"], ["Партнер № 1, Число", "08 selected"], []),
+    ("Tab", ["Tab"], ["Партнер № 1, Месяц", "02 selected"], []),
+    ("Tab", ["Tab"], ["Партнер № 1, Год", "1955 selected"], []),
     ("Ctrl+Left in the year", ["End", "ctrl+Left"], ["1955"], ["195", "5"]),
     ("Ctrl+Right to the end of the year", ["ctrl+Right"], ["1955"], ["195", "5"]),
-    ("Tab", ["Tab"], ["Партнер № 2, Число", "22"], []),
-    ("Tab", ["Tab"], ["Партнер № 2, Месяц", "11"], []),
-    ("Tab", ["Tab"], ["Партнер № 2, Год", "1959"], []),
+    ("Tab", ["Tab"], ["Партнер № 2, Число", "22 selected"], []),
+    ("Tab", ["Tab"], ["Партнер № 2, Месяц", "11 selected"], []),
+    ("Tab", ["Tab"], ["Партнер № 2, Год", "1959 selected"], []),
     ("Tab", ["Tab"], ["Выход"], []),
     ("Tab back to the start button", ["Tab"], ["Запуск расчета"], []),
     # Partner 2 one day after partner 1: no cycle in harmony.
@@ -95,13 +96,18 @@ def main():
     os.makedirs(prefs, exist_ok=True)
     use_silent_speech()
     checks = Checks()
+    # Orca runs once per user; the session never stops one that someone is using.
+    if subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                      stdout=subprocess.DEVNULL).returncode == 0:
+        print("An Orca of this user is running already; stop it to run the session.")
+        return 1
 
     process = subprocess.Popen([program])
     time.sleep(1.0)
     # The first step is Orca's start: what it says on finding the window.
     starts = [now()]
     with open(os.path.join(log_dir, "orca.err"), "w") as errors:
-        orca = subprocess.Popen(["orca", "--replace", "--debug-file", log, "-u", prefs],
+        orca = subprocess.Popen(["orca", "--debug-file", log, "-u", prefs],
                                 stdout=subprocess.DEVNULL, stderr=errors)
     try:
         application = find_application(15)
