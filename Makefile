@@ -72,7 +72,7 @@ sanitize-test:
 	$(call configure_and_build,sanitize)
 	ctest --preset sanitize -j $(JOBS)
 
-# One scripted session with the Orca screen reader (about 70 seconds), on its own: it goes by
+# One scripted session with the Orca screen reader (about 90 seconds), on its own: it goes by
 # the time that each step takes. Orca's debug log is kept in build/<preset>/orca-session/.
 orca-session:
 	@scripts/ensure-packages.sh $(BUILD_PACKAGES) $(ORCA_PACKAGES)

@@ -110,32 +110,35 @@ def all_objects(root):
             yield from all_objects(child)
 
 
+def focus_events(events):
+    return [e[3] for e in events if e[0] == "object:state-changed:focused" and e[1] == 1]
+
+
 def check_tab_order(checks, log):
     log.take()
     key(*["Tab"] * 8)
-    pump(1.0)
-    order = [e[3] for e in log.take()
-             if e[0] == "object:state-changed:focused" and e[1] == 1]
+    order = focus_events(log.gather(lambda events: len(focus_events(events)) >= 8))
     checks.equal(order, FIELDS + [EXIT, START], "the focus events of Tab from the start button")
     key("shift+Tab")
-    pump(0.5)
-    order = [e[3] for e in log.take()
-             if e[0] == "object:state-changed:focused" and e[1] == 1]
+    order = focus_events(log.gather(lambda events: focus_events(events)))
     checks.equal(order, [EXIT], "the focus event of Shift+Tab from the start button")
     key("Tab")
-    pump(0.5)
-    log.take()
+    log.gather(lambda events: focus_events(events))
+
+
+def is_announcement(event):
+    return (event[0] == "object:state-changed:showing" and event[1] == 1
+            and event[4] == pyatspi.ROLE_NOTIFICATION)
 
 
 def announcements(checks, log, what):
     """The run's announcements. A reader keeps what it was told of each object, so every
     object that starts or stops showing must also say that it became visible or hidden."""
-    events = log.take()
+    events = log.gather(lambda events: any(is_announcement(e) for e in events))
     showing = [(e[3], e[1]) for e in events if e[0] == "object:state-changed:showing"]
     visible = [(e[3], e[1]) for e in events if e[0] == "object:state-changed:visible"]
     checks.equal(visible, showing, f"visible changes along with the showing ones in {what}")
-    return [e for e in events if e[0] == "object:state-changed:showing" and e[1] == 1
-            and e[4] == pyatspi.ROLE_NOTIFICATION]
+    return [e for e in events if is_announcement(e)]
 
 
 def announced_text(accessible):
@@ -148,7 +151,6 @@ def run(checks, application, how):
         key("Return")
     else:
         named(application, START).queryAction().doAction(0)
-    pump(1.5)
 
 
 def set_fields(application, values):

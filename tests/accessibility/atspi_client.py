@@ -44,9 +44,11 @@ def pump(seconds):
     """Runs the event loop for a while, so that events reach their listeners."""
     context = GLib.MainContext.default()
     end = time.monotonic() + seconds
-    while time.monotonic() < end:
+    while True:
         while context.pending():
             context.iteration(False)
+        if time.monotonic() >= end:
+            return
         time.sleep(0.01)
 
 
@@ -139,6 +141,13 @@ class EventLog:
         pump(0)
         taken, self.events = self.events, []
         return taken
+
+    def gather(self, enough, seconds=5.0, settle=0.7):
+        """What came of one action: the events until enough(events) holds or the time is up,
+        and those of a short while more, for any that should not have come."""
+        wait_for(lambda: enough(self.events), seconds)
+        pump(settle)
+        return self.take()
 
     def close(self):
         pyatspi.Registry.deregisterEventListener(self._record, *self.kinds)
