@@ -31,8 +31,6 @@ QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
   return nullptr;
 }
 
-void OnAccessibilityUpdate(QAccessibleEvent* event);
-
 // Hands the event to Qt's own bridge, then adds what the bridge leaves out.
 void OnAccessibilityUpdate(QAccessibleEvent* event) {
   QAccessible::installUpdateHandler(nullptr);
@@ -60,8 +58,9 @@ void OnAccessibilityUpdate(QAccessibleEvent* event) {
 
 }  // namespace
 
-// Qt joins the accessibility bus only if a screen reader was on when it started, and misses
-// one that starts later; so it joins whenever the bus is there, as other toolkits do.
+// Qt joins the accessibility bus only if accessibility was on when the program started, and
+// misses a screen reader that starts later; so it joins whenever the bus is there, as other
+// toolkits do.
 void PrepareAccessibility() {
   setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 0);
 }

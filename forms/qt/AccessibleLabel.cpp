@@ -14,21 +14,9 @@ const QMessageBox* BoxOfIcon(const QLabel* label) {
   return box;
 }
 
-// The icon tells what kind of box it is; the box's own texts say the rest.
+// The icon tells that the box reports an error; the box's own texts say the rest.
 QString IconName(QMessageBox::Icon icon) {
-  switch (icon) {
-    case QMessageBox::Critical:
-      return QStringLiteral("Ошибка");
-    case QMessageBox::Warning:
-      return QStringLiteral("Предупреждение");
-    case QMessageBox::Information:
-      return QStringLiteral("Сведения");
-    case QMessageBox::Question:
-      return QStringLiteral("Вопрос");
-    case QMessageBox::NoIcon:
-      break;
-  }
-  return QString();
+  return icon == QMessageBox::Critical ? QStringLiteral("Ошибка") : QString();
 }
 
 }  // namespace

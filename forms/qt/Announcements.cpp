@@ -6,7 +6,7 @@
 
 namespace {
 
-// The announced labels, each with its heading; a form's controls live as long as the program.
+// The announced labels, each with its heading, until the label is destroyed.
 QHash<const QWidget*, QPointer<QWidget>>& Headings() {
   static QHash<const QWidget*, QPointer<QWidget>> headings;
   return headings;
