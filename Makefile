@@ -5,16 +5,18 @@
 PRESET ?= $(if $(filter true,$(CI)),ci,default)
 JOBS ?= $(shell nproc)
 
-# The presets configure the tests too (make run takes its screenshot with a test tool), so
-# GoogleTest belongs to every build.
-BUILD_PACKAGES := g++ cmake ninja-build libboost-dev qt6-base-dev fonts-liberation libgtest-dev
+BUILD_PACKAGES := g++ cmake ninja-build libboost-dev qt6-base-dev fonts-liberation
+# GoogleTest, for the builds with the tests; `make run` and `make package` build without them.
+GTEST_PACKAGES := libgtest-dev
 # A real X server with a window manager for the screenshots and the exit tests.
 DISPLAY_PACKAGES := xvfb openbox x11-utils x11-xserver-utils xdotool wmctrl
-TEST_PACKAGES := $(DISPLAY_PACKAGES)
+TEST_PACKAGES := $(GTEST_PACKAGES) $(DISPLAY_PACKAGES)
 # The Debian package needs dpkg-shlibdeps, and file to find what it should look at.
 PACKAGE_PACKAGES := dpkg-dev file
 # The desktop tests: the launcher's and AppStream's validators, lintian, picture tools.
-TEST_PACKAGES += desktop-file-utils appstream lintian imagemagick $(PACKAGE_PACKAGES)
+# ImageMagick reads SVG only through its extra coders, which it merely recommends.
+TEST_PACKAGES += desktop-file-utils appstream lintian imagemagick libmagickcore-6.q16-6-extra \
+                 $(PACKAGE_PACKAGES)
 # The accessibility tests: a private D-Bus session with the AT-SPI bus, checked with pyatspi.
 ACCESSIBILITY_PACKAGES := dbus-daemon libglib2.0-bin at-spi2-core python3-pyatspi
 TEST_PACKAGES += $(ACCESSIBILITY_PACKAGES)
@@ -23,12 +25,17 @@ TEST_PACKAGES += $(ACCESSIBILITY_PACKAGES)
 ORCA_PACKAGES := $(DISPLAY_PACKAGES) $(ACCESSIBILITY_PACKAGES) orca speech-dispatcher procps
 # The package is made from the optimised build, never from the sanitizer build.
 PACKAGE_PRESET := $(if $(filter true,$(CI)),ci,default)
+# The calculation with the software extended format, as where long double is another format.
+PORTABLE_PRESET := $(if $(filter true,$(CI)),ci-portable,portable)
 BENCH_PACKAGES := g++ cmake ninja-build libboost-dev libbenchmark-dev
 FUZZ_PACKAGES := clang libclang-rt-14-dev cmake ninja-build libboost-dev
+# The clean Debian root that fresh-test builds once, and the clone it runs in.
+FRESH_PACKAGES := debootstrap git
 # The start-up figures: an X server with a window manager, and DAMAGE for the probe; the
 # accessibility bus for the figures with accessibility off and on.
 STARTUP_PACKAGES := $(BUILD_PACKAGES) $(DISPLAY_PACKAGES) $(ACCESSIBILITY_PACKAGES) \
                     libxcb-damage0-dev
+LINT_PACKAGES := shellcheck
 
 # Interleaved repetitions, so that both sides of a ratio see the same machine.
 BENCH_ARGS ?= --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true \
@@ -38,56 +45,72 @@ FUZZ_SECONDS ?= 60
 # Starts of each program that the start-up medians come from.
 STARTUP_RUNS ?= 51
 
-# Configures and builds the preset named as the argument.
+# Configures and builds the preset named first, with the tests if the second argument is ON.
+# The bench, startup and fuzz presets set that themselves.
 define configure_and_build
-	cmake --preset $(1)
+	cmake --preset $(1) $(if $(2),-DBUILD_TESTING=$(2))
 	cmake --build --preset $(1)
 endef
 
-.PHONY: all build run test sanitize-test orca-session package bench bench-startup fuzz clean
+.PHONY: all build run test fresh-test sanitize-test orca-session portable-test package bench \
+        bench-startup fuzz lint clean
 
 all: build
 
 build:
-	@scripts/ensure-packages.sh $(BUILD_PACKAGES)
+	@scripts/ensure-packages.sh $(BUILD_PACKAGES) $(GTEST_PACKAGES)
 	@echo "== Configuring and building (preset $(PRESET))"
-	$(call configure_and_build,$(PRESET))
+	$(call configure_and_build,$(PRESET),ON)
 
 run:
 	@scripts/ensure-packages.sh $(BUILD_PACKAGES) $(if $(DISPLAY)$(WAYLAND_DISPLAY),,$(DISPLAY_PACKAGES))
 	@echo "== Configuring and building (preset $(PRESET))"
-	$(call configure_and_build,$(PRESET))
+	$(call configure_and_build,$(PRESET),OFF)
 	@scripts/run-program.sh build/$(PRESET)
 
 test:
 	@scripts/ensure-packages.sh $(BUILD_PACKAGES) $(TEST_PACKAGES)
 	@echo "== Configuring and building with tests (preset $(PRESET))"
-	$(call configure_and_build,$(PRESET))
+	$(call configure_and_build,$(PRESET),ON)
 	@echo "== Running every test"
 	ctest --preset $(PRESET) -j $(JOBS)
+
+# FRESH_COMMAND (make test by default) in a clean Debian 12 root, on a clone of the commit
+# under test, as on a new machine: proves that the commands install all they need.
+fresh-test:
+	@scripts/ensure-packages.sh $(FRESH_PACKAGES)
+	@scripts/fresh-root.sh
 
 sanitize-test:
 	@scripts/ensure-packages.sh $(BUILD_PACKAGES) $(TEST_PACKAGES)
 	@echo "== Building and testing under AddressSanitizer and UndefinedBehaviorSanitizer"
-	$(call configure_and_build,sanitize)
+	$(call configure_and_build,sanitize,ON)
 	ctest --preset sanitize -j $(JOBS)
 
 # One scripted session with the Orca screen reader (about 90 seconds), on its own: it goes by
 # the time that each step takes. Orca's debug log is kept in build/<preset>/orca-session/.
 orca-session:
-	@scripts/ensure-packages.sh $(BUILD_PACKAGES) $(ORCA_PACKAGES)
+	@scripts/ensure-packages.sh $(BUILD_PACKAGES) $(GTEST_PACKAGES) $(ORCA_PACKAGES)
 	@echo "== Configuring and building (preset $(PRESET))"
-	$(call configure_and_build,$(PRESET))
+	$(call configure_and_build,$(PRESET),ON)
 	@echo "== One session with Orca on a private screen and accessibility bus"
 	QT_QPA_PLATFORM=xcb tests/accessibility/a11y-session.sh --off -- \
 	  /usr/bin/python3 tests/accessibility/orca-session.py build/$(PRESET)/app/biocompat \
 	  build/$(PRESET)/orca-session
 
+# The calculation's tests with the software extended format forced.
+portable-test:
+	@scripts/ensure-packages.sh $(BUILD_PACKAGES) $(GTEST_PACKAGES)
+	@echo "== The calculation's tests with the software extended format (preset $(PORTABLE_PRESET))"
+	cmake --preset $(PORTABLE_PRESET) -DBUILD_TESTING=ON
+	cmake --build --preset $(PORTABLE_PRESET) --target calc_tests
+	ctest --preset $(PORTABLE_PRESET) -L calc -j $(JOBS)
+
 # The Debian package, in build/<preset>/package/.
 package:
 	@scripts/ensure-packages.sh $(BUILD_PACKAGES) $(PACKAGE_PACKAGES)
 	@echo "== Configuring and building (preset $(PACKAGE_PRESET))"
-	$(call configure_and_build,$(PACKAGE_PRESET))
+	$(call configure_and_build,$(PACKAGE_PRESET),OFF)
 	@echo "== Building the Debian package"
 	cpack --config build/$(PACKAGE_PRESET)/CPackConfig.cmake
 	@echo "== Install it with: apt install ./$$(ls build/$(PACKAGE_PRESET)/package/*.deb)"
@@ -96,10 +119,9 @@ package:
 bench:
 	@scripts/ensure-packages.sh $(BENCH_PACKAGES)
 	@echo "== Building the calculation benchmarks"
-	cmake -S bench -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build build/bench
+	$(call configure_and_build,bench)
 	@echo "== Running the benchmarks (the ratios come last)"
-	build/bench/calc_bench $(BENCH_ARGS)
+	build/bench/bench/calc_bench $(BENCH_ARGS)
 
 # The program's start-up time and peak memory against a bare Qt window's, on a private Xvfb
 # screen, then in a session with the accessibility bus, with accessibility off and on; the
@@ -107,31 +129,32 @@ bench:
 bench-startup:
 	@scripts/ensure-packages.sh $(STARTUP_PACKAGES)
 	@echo "== Building the program, the bare Qt window and the start-up probe"
-	cmake --preset default -B build/startup/program -DBUILD_TESTING=OFF
-	cmake --build build/startup/program --target biocompat
-	cmake -S bench/startup -B build/startup/probe -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build build/startup/probe
+	$(call configure_and_build,startup)
 	@echo "== Starting each $(STARTUP_RUNS) times in turn on a private Xvfb screen with openbox"
 	QT_QPA_PLATFORM=xcb scripts/with-xvfb.sh -- bench/startup/startup.sh \
-	  build/startup/probe/startup-probe build/startup/program/app/biocompat \
-	  build/startup/probe/bare-window $(STARTUP_RUNS)
+	  build/startup/bench/startup/startup-probe build/startup/app/biocompat \
+	  build/startup/bench/startup/bare-window $(STARTUP_RUNS)
 	@echo "== The same in a session with the accessibility bus, accessibility off"
 	QT_QPA_PLATFORM=xcb tests/accessibility/a11y-session.sh --off -- bench/startup/startup.sh \
-	  build/startup/probe/startup-probe build/startup/program/app/biocompat \
-	  build/startup/probe/bare-window $(STARTUP_RUNS)
+	  build/startup/bench/startup/startup-probe build/startup/app/biocompat \
+	  build/startup/bench/startup/bare-window $(STARTUP_RUNS)
 	@echo "== The same with accessibility on"
 	QT_QPA_PLATFORM=xcb tests/accessibility/a11y-session.sh -- bench/startup/startup.sh \
-	  build/startup/probe/startup-probe build/startup/program/app/biocompat \
-	  build/startup/probe/bare-window $(STARTUP_RUNS)
+	  build/startup/bench/startup/startup-probe build/startup/app/biocompat \
+	  build/startup/bench/startup/bare-window $(STARTUP_RUNS)
 
 # Each libFuzzer target for FUZZ_SECONDS under the sanitizers; fails on a finding.
 fuzz:
 	@scripts/ensure-packages.sh $(FUZZ_PACKAGES)
 	@echo "== Building the fuzz targets (clang, AddressSanitizer and UndefinedBehaviorSanitizer)"
-	cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
-	      -DBIOCOMPAT_WARNINGS_AS_ERRORS=$(if $(filter true,$(CI)),ON,OFF)
-	cmake --build build/fuzz
+	$(call configure_and_build,fuzz)
 	fuzz/run-targets.sh build/fuzz $(FUZZ_SECONDS)
+
+# Every shell script of the project, with the settings in .shellcheckrc; any finding fails.
+lint:
+	@scripts/ensure-packages.sh $(LINT_PACKAGES)
+	@echo "== shellcheck on every shell script"
+	shellcheck $$(git ls-files '*.sh') .ci/run
 
 clean:
 	rm -rf build

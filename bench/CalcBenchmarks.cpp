@@ -8,10 +8,10 @@
 #include <benchmark/benchmark.h>
 
 #include "CycleDistance.h"
-#include "CyclePeriods.h"
+#include "DistanceSteps.h"
 #include "Exception.h"
-#include "ExtendedRemainder.h"
 #include "RunCompatibility.h"
+#include "SoftwareExtended.h"
 #include "StrToInt.h"
 
 namespace {
@@ -82,9 +82,15 @@ void ConvertDefaults(benchmark::State& state) {
 }
 BENCHMARK(ConvertDefaults)->Name("StrToInt/SixDefaultTexts")->Apply(WithMinimum);
 
-// All six cycles, as one run computes them.
+// One cycle per call, out of line as a library entry point is, in each extended format.
+template <typename Format>
+[[gnu::noinline]] double OneCycle(std::int32_t cycle, double difference) {
+  return CycleDistanceIn<Format>(cycle, difference);
+}
+
+// All six cycles, one call each.
 template <double (*Distance)(std::int32_t, double)>
-void SixDistances(benchmark::State& state) {
+void SixCalls(benchmark::State& state) {
   double difference = DefaultDifference;
   for (auto _ : state) {
     benchmark::DoNotOptimize(difference);
@@ -93,13 +99,30 @@ void SixDistances(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(SixDistances<CycleDistancePortable>)->Name("CycleDistance/Portable")->Apply(WithMinimum);
 
-#ifdef BIOCOMPAT_HAS_HARDWARE_EXTENDED
-BENCHMARK(SixDistances<CycleDistanceHardware>)->Name("CycleDistance/Hardware")->Apply(WithMinimum);
+// All six cycles in one call, as a run computes them.
+template <std::array<double, CycleCount> (*Distances)(double)>
+void SixAtOnce(benchmark::State& state) {
+  double difference = DefaultDifference;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(difference);
+    benchmark::DoNotOptimize(Distances(difference));
+  }
+}
 
-// The limit: the six quotient-and-product steps on the x87 format, inlined, with nothing else
-// of a run around them (no conversion, no day numbers, no folding, no outcome).
+BENCHMARK(SixCalls<OneCycle<SoftwareFormat>>)->Name("CycleDistance/Software")->Apply(WithMinimum);
+BENCHMARK(SixAtOnce<CycleDistancesInSoftware>)->Name("CycleDistances/Software")->Apply(WithMinimum);
+
+#ifdef BIOCOMPAT_LONG_DOUBLE_IS_X87
+BENCHMARK(SixCalls<OneCycle<LongDoubleFormat>>)
+    ->Name("CycleDistance/LongDouble")
+    ->Apply(WithMinimum);
+BENCHMARK(SixAtOnce<CycleDistancesInLongDouble>)
+    ->Name("CycleDistances/LongDouble")
+    ->Apply(WithMinimum);
+
+// The bare steps: the six quotient-and-product steps on the x87 format, inlined, with nothing
+// else of a run around them (no conversion, no day numbers, no folding, no outcome).
 void SixExtendedSteps(benchmark::State& state) {
   double difference = DefaultDifference;
   for (auto _ : state) {

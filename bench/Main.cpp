@@ -6,8 +6,10 @@
 
 #include "RatioReporter.h"
 
-// Runs the benchmarks, then prints the two ratios the calculation is held to. Exits 0 either
-// way: a missed goal is a figure to report, not a broken build.
+// Runs the benchmarks, then prints ratios from the same run: a run against the bare steps, to
+// see a change in its cost; the software format against the hardware's, one cycle per call,
+// which is held to a goal; and the same for the six at once, as a run computes them. Exits 0
+// either way: a missed goal is a figure to report, not a broken build.
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
@@ -19,7 +21,8 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
 
   std::printf("\nRatios from this run (time per call, fastest repetition):\n");
-  reporter.PrintRatio("RunCompatibility/Defaults", "Kernel/SixExtendedSteps", 1.5);
-  reporter.PrintRatio("CycleDistance/Portable", "CycleDistance/Hardware", 15.0);
+  reporter.PrintRatio("RunCompatibility/Defaults", "Kernel/SixExtendedSteps");
+  reporter.PrintRatio("CycleDistance/Software", "CycleDistance/LongDouble", 15.0);
+  reporter.PrintRatio("CycleDistances/Software", "CycleDistances/LongDouble");
   return 0;
 }

@@ -19,7 +19,7 @@ void RatioReporter::ReportRuns(const std::vector<Run>& reports) {
 }
 
 bool RatioReporter::PrintRatio(const std::string& slow, const std::string& fast,
-                               double limit) const {
+                               std::optional<double> limit) const {
   const auto slowTime = nanoseconds_.find(slow);
   const auto fastTime = nanoseconds_.find(fast);
   if (slowTime == nanoseconds_.end() || fastTime == nanoseconds_.end()) {
@@ -27,9 +27,13 @@ bool RatioReporter::PrintRatio(const std::string& slow, const std::string& fast,
     return false;
   }
   const double ratio = slowTime->second / fastTime->second;
-  const bool met = ratio <= limit;
-  std::printf("%s / %s = %.1f ns / %.1f ns = %.2fx (goal at most %.1fx: %s)\n", slow.c_str(),
-              fast.c_str(), slowTime->second, fastTime->second, ratio, limit,
-              met ? "met" : "NOT met");
+  std::printf("%s / %s = %.1f ns / %.1f ns = %.2fx", slow.c_str(), fast.c_str(), slowTime->second,
+              fastTime->second, ratio);
+  if (!limit) {
+    std::printf("\n");
+    return true;
+  }
+  const bool met = ratio <= *limit;
+  std::printf(" (goal at most %.1fx: %s)\n", *limit, met ? "met" : "NOT met");
   return met;
 }

@@ -1,45 +1,24 @@
 #include "CycleDistance.h"
 
-#include <cstddef>
+#include "DistanceSteps.h"
 
-#include "CycleDistanceSteps.h"
-
-#ifdef BIOCOMPAT_HAS_HARDWARE_EXTENDED
-
-namespace {
-
-struct HardwareFormat {
-  using Extended = long double;
-  static Extended Convert(double value) { return value; }
-  static Extended Period(std::size_t index) { return CyclePeriods[index]; }
-};
-
-}  // namespace
-
-double CycleDistanceHardware(std::int32_t cycle, double difference) {
-  return DistanceIn<HardwareFormat>(cycle, difference);
-}
-
+#ifdef BIOCOMPAT_PROGRAM_USES_SOFTWARE_EXTENDED
+#include "SoftwareExtended.h"
+using ProgramFormat = SoftwareFormat;
+#else
+using ProgramFormat = LongDoubleFormat;
 #endif
 
-#if defined(BIOCOMPAT_HAS_HARDWARE_EXTENDED) && !defined(BIOCOMPAT_FORCE_PORTABLE_EXTENDED)
-
 double CycleDistance(std::int32_t cycle, double difference) {
-  return DistanceIn<HardwareFormat>(cycle, difference);
+  return CycleDistanceIn<ProgramFormat>(cycle, difference);
 }
 
 std::array<double, CycleCount> CycleDistances(double difference) {
-  return DistancesIn<HardwareFormat>(difference);
+  return CycleDistancesIn<ProgramFormat>(difference);
 }
 
-#else
-
-double CycleDistance(std::int32_t cycle, double difference) {
-  return CycleDistancePortable(cycle, difference);
+#ifdef BIOCOMPAT_LONG_DOUBLE_IS_X87
+std::array<double, CycleCount> CycleDistancesInLongDouble(double difference) {
+  return CycleDistancesIn<LongDoubleFormat>(difference);
 }
-
-std::array<double, CycleCount> CycleDistances(double difference) {
-  return CycleDistancesPortable(difference);
-}
-
 #endif

@@ -1,26 +1,20 @@
 #pragma once
 
 #include <array>
-#include <cfloat>
 #include <cstdint>
 
-#include "CyclePeriods.h"
+inline constexpr int CycleCount = 6;
+
+// Period in days of cycles 1 to 6 (index 0 is cycle 1). Cycles 4 to 6 are exactly a quarter
+// of cycles 1 to 3: division by 4 only lowers the exponent.
+inline constexpr std::array<double, CycleCount> CyclePeriods = {
+    23.68843717, 28.4261246, 33.16381203, 23.68843717 / 4, 28.4261246 / 4, 33.16381203 / 4,
+};
 
 // Distance in days from the difference to the nearest whole number of the cycle's periods,
 // from 0 to half a period. Precondition: 1 <= cycle <= 6, difference >= 0.
-// Uses the hardware extended format where the platform has it, else the portable one.
 double CycleDistance(std::int32_t cycle, double difference);
 
-// CycleDistance of cycles 1 to 6 (index 0 is cycle 1), computed in one call: six separate
-// calls cost several times as much as the arithmetic itself.
+// CycleDistance of cycles 1 to 6 (index 0 is cycle 1) in one call, as a run needs them: the
+// difference is converted to the extended format once, not six times.
 std::array<double, CycleCount> CycleDistances(double difference);
-
-// The same, always through the software implementation of the extended format.
-double CycleDistancePortable(std::int32_t cycle, double difference);
-std::array<double, CycleCount> CycleDistancesPortable(double difference);
-
-#if LDBL_MANT_DIG == 64
-#define BIOCOMPAT_HAS_HARDWARE_EXTENDED 1
-// The same, through long double, which is the x87 extended format on this platform.
-double CycleDistanceHardware(std::int32_t cycle, double difference);
-#endif

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "CyclePeriods.h"
+#include "CycleDistance.h"
 
 // A cycle is harmonious when its distance is strictly below this many days.
 inline constexpr double HarmonyThreshold = 1.0;

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "CyclePeriods.h"
+#include "CycleDistance.h"
 #include "EConvertError.h"
 #include "EMonthRangeError.h"
 #include "FuzzCheck.h"

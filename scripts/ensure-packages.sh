@@ -26,5 +26,4 @@ fi
 echo "== Installing missing Debian packages: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -q
-# shellcheck disable=SC2086
-apt-get install -y -q --no-install-recommends ${missing[*]}
+apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Functions for scripts that drive the program's window on an X display: source this file.
 
 # start_program PROGRAM [ENV_ARGUMENTS...]: starts PROGRAM through env with the given

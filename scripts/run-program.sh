@@ -15,6 +15,7 @@ screenshot="$build_dir/screenshots/run.png"
 mkdir -p "$(dirname "$screenshot")"
 echo "== No display: starting the program on a private Xvfb screen"
 here=$(dirname "$0")
+# shellcheck disable=SC2016 # the inner script expands its own arguments
 "$here/with-xvfb.sh" -- bash -c '
   set -euo pipefail
   source "$1/program-window.sh"
@@ -23,5 +24,5 @@ here=$(dirname "$0")
   "$3" "$4"
   wmctrl -i -c "$program_window"
   wait_for_program_end
-' run-on-xvfb "$here" "$program" "$build_dir/tests/ui/grab-screen" "$screenshot"
+' run-on-xvfb "$here" "$program" "$build_dir/tools/grab-screen" "$screenshot"
 echo "== The window as it opened: $screenshot"

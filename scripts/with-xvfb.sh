@@ -16,9 +16,11 @@ while [ $# -gt 0 ]; do
 done
 
 scratch=$(mktemp -d)
+# shellcheck disable=SC2317 # runs from the EXIT trap
 cleanup() {
-  [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null || true
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+  for pid in "${wm_pid:-}" "${xvfb_pid:-}"; do
+    [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+  done
   wait 2>/dev/null || true
   rm -rf "$scratch"
 }
@@ -37,7 +39,8 @@ if [ ! -s "$scratch/display" ]; then
   cat "$scratch/xvfb.log" >&2
   exit 1
 fi
-export DISPLAY=":$(cat "$scratch/display")"
+DISPLAY=":$(cat "$scratch/display")"
+export DISPLAY
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   export XDG_RUNTIME_DIR="$scratch/runtime"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -49,11 +52,41 @@ fi
 
 openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
 wm_pid=$!
-# The window manager is ready once it owns the screen's selection.
-for _ in $(seq 100); do
+
+window_manager_failed() {
+  echo "openbox $1:" >&2
+  cat "$scratch/openbox.log" >&2
+  exit 1
+}
+
+# Its check window, set early in its start-up, says that openbox owns the screen.
+for _ in $(seq 200); do
+  kill -0 "$wm_pid" 2>/dev/null || window_manager_failed "ended at start-up"
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   sleep 0.05
 done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+  window_manager_failed "did not take the screen within 10 s"
+
+# Ready means mapping windows. A map request that arrives while openbox is still starting can
+# sit in its queue until some other event wakes it, so map a probe window and, until openbox
+# has mapped it, wake openbox with a property change on the root window.
+probe_name="with-xvfb-probe-$$"
+xev -name "$probe_name" -event structure >/dev/null 2>&1 &
+probe_pid=$!
+probe_mapped=""
+for _ in $(seq 100); do
+  if xdotool search --onlyvisible --name "^$probe_name\$" >/dev/null 2>&1; then
+    probe_mapped=yes
+    break
+  fi
+  xprop -root -f _WITH_XVFB_WAKE 32c -set _WITH_XVFB_WAKE 1
+  sleep 0.1
+done
+kill "$probe_pid" 2>/dev/null || true
+wait "$probe_pid" 2>/dev/null || true
+xprop -root -remove _WITH_XVFB_WAKE
+[ -n "$probe_mapped" ] || window_manager_failed "mapped no window within 10 s"
 
 set +e
 "$@"

@@ -10,34 +10,45 @@
 #include <tuple>
 #include <vector>
 
-#include "CyclePeriods.h"
-#include "ExtendedRemainder.h"
+#include "DistanceSteps.h"
 
 namespace {
 
-using DistanceFunction = double (*)(std::int32_t, double);
+using Distances = std::array<double, CycleCount>;
 
-struct ArithmeticPath {
+// The program's two entry points, and the extended format that the program does not use,
+// where the platform has one: other builds of the program use it.
+struct Calculation {
   std::string name;
-  DistanceFunction distance;
+  Distances (*distances)(double difference);
 };
 
-void PrintTo(const ArithmeticPath& path, std::ostream* out) {
-  *out << path.name;
+void PrintTo(const Calculation& calculation, std::ostream* out) {
+  *out << calculation.name;
 }
 
-std::vector<ArithmeticPath> Paths() {
-  std::vector<ArithmeticPath> paths = {{"Default", CycleDistance},
-                                       {"Portable", CycleDistancePortable}};
-#ifdef BIOCOMPAT_HAS_HARDWARE_EXTENDED
-  paths.push_back({"Hardware", CycleDistanceHardware});
+Distances OneCycleAtATime(double difference) {
+  Distances distances{};
+  for (std::int32_t cycle = 1; cycle <= CycleCount; ++cycle) {
+    distances[cycle - 1] = CycleDistance(cycle, difference);
+  }
+  return distances;
+}
+
+std::vector<Calculation> Calculations() {
+  std::vector<Calculation> calculations = {{"CycleDistance", OneCycleAtATime},
+                                           {"CycleDistances", CycleDistances}};
+#ifndef BIOCOMPAT_PROGRAM_USES_SOFTWARE_EXTENDED
+  calculations.push_back({"Software", CycleDistancesInSoftware});
+#elif defined(BIOCOMPAT_LONG_DOUBLE_IS_X87)
+  calculations.push_back({"LongDouble", CycleDistancesInLongDouble});
 #endif
-  return paths;
+  return calculations;
 }
 
 struct DistanceRow {
   double difference;
-  std::array<double, CycleCount> distances;
+  Distances distances;
 };
 
 void PrintTo(const DistanceRow& row, std::ostream* out) {
@@ -47,6 +58,7 @@ void PrintTo(const DistanceRow& row, std::ostream* out) {
 // Exact doubles, written as the shortest decimal that names each.
 const std::vector<DistanceRow> DistanceTable = {
     {0, {0.0, 0.0, 0.0, 0.0, 0.0, 0.0}},
+    // Exactly 1.0 in every cycle: plain double steps give 0.9999999999999999 in cycles 1 and 4.
     {1, {1.0, 1.0, 1.0, 1.0, 1.0, 1.0}},
     {2, {2.0, 2.0, 2.0, 2.0, 2.0, 2.0}},
     {3, {3.0, 3.0, 3.0, 2.9221092925, 3.0, 3.0}},
@@ -62,18 +74,15 @@ const std::vector<DistanceRow> DistanceTable = {
       0.20666290000008658, 1.3910845825001346}},
 };
 
-class DistanceTableTest : public testing::TestWithParam<std::tuple<ArithmeticPath, DistanceRow>> {};
+class DistanceTableTest : public testing::TestWithParam<std::tuple<Calculation, DistanceRow>> {};
 
-TEST_P(DistanceTableTest, GivesTheExactDouble) {
-  const auto& [path, row] = GetParam();
-  for (std::int32_t cycle = 1; cycle <= CycleCount; ++cycle) {
-    EXPECT_EQ(path.distance(cycle, row.difference), row.distances[cycle - 1])
-        << "difference " << row.difference << ", cycle " << cycle;
-  }
+TEST_P(DistanceTableTest, GivesTheExactDoubles) {
+  const auto& [calculation, row] = GetParam();
+  EXPECT_EQ(calculation.distances(row.difference), row.distances);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DistanceTableTest,
-                         testing::Combine(testing::ValuesIn(Paths()),
+                         testing::Combine(testing::ValuesIn(Calculations()),
                                           testing::ValuesIn(DistanceTable)),
                          [](const auto& info) {
                            return std::get<0>(info.param).name + "_" +
@@ -81,13 +90,20 @@ INSTANTIATE_TEST_SUITE_P(Table, DistanceTableTest,
                                       static_cast<int>(std::get<1>(info.param).difference));
                          });
 
-TEST(CycleDistances, GiveAllSixAtOnce) {
-  for (const DistanceRow& row : DistanceTable) {
-    EXPECT_EQ(CycleDistances(row.difference), row.distances) << "difference " << row.difference;
-    EXPECT_EQ(CycleDistancesPortable(row.difference), row.distances)
-        << "difference " << row.difference;
+class WholeAndHalfPeriods : public testing::TestWithParam<Calculation> {};
+
+TEST_P(WholeAndHalfPeriods, GiveZeroAndTheHalfPeriod) {
+  const auto distances = GetParam().distances;
+  for (std::size_t cycle = 0; cycle < CyclePeriods.size(); ++cycle) {
+    const double period = CyclePeriods[cycle];
+    EXPECT_EQ(distances(period)[cycle], 0.0) << "cycle " << cycle + 1;
+    EXPECT_EQ(distances(2 * period)[cycle], 0.0) << "cycle " << cycle + 1;
+    EXPECT_EQ(distances(period / 2)[cycle], period / 2) << "cycle " << cycle + 1;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Calculations, WholeAndHalfPeriods, testing::ValuesIn(Calculations()),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(CyclePeriods, HaveTheirExactBitPatterns) {
   const std::array<std::uint64_t, CycleCount> bits = {
@@ -96,32 +112,6 @@ TEST(CyclePeriods, HaveTheirExactBitPatterns) {
   };
   for (std::size_t i = 0; i < bits.size(); ++i) {
     EXPECT_EQ(std::bit_cast<std::uint64_t>(CyclePeriods[i]), bits[i]) << "cycle " << i + 1;
-  }
-}
-
-class WholeAndHalfPeriods : public testing::TestWithParam<ArithmeticPath> {};
-
-TEST_P(WholeAndHalfPeriods, GiveZeroAndTheHalfPeriod) {
-  const DistanceFunction distance = GetParam().distance;
-  for (std::int32_t cycle = 1; cycle <= CycleCount; ++cycle) {
-    const double period = CyclePeriods[cycle - 1];
-    EXPECT_EQ(distance(cycle, period), 0.0) << "cycle " << cycle;
-    EXPECT_EQ(distance(cycle, 2 * period), 0.0) << "cycle " << cycle;
-    EXPECT_EQ(distance(cycle, period / 2), period / 2) << "cycle " << cycle;
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Paths, WholeAndHalfPeriods, testing::ValuesIn(Paths()),
-                         [](const auto& info) { return info.param.name; });
-
-// The reason for the extended format: plain doubles would call dates one day apart
-// harmonious in cycles 1 and 4.
-TEST(ExtendedRemainder, PlainDoublesGetADifferenceOfOneWrong) {
-  EXPECT_EQ(ExtendedRemainder<double>(1.0, CyclePeriods[0]), 0.9999999999999999);
-  EXPECT_EQ(ExtendedRemainder<double>(1.0, CyclePeriods[3]), 0.9999999999999999);
-  for (const ArithmeticPath& path : Paths()) {
-    EXPECT_EQ(path.distance(1, 1.0), 1.0) << path.name;
-    EXPECT_EQ(path.distance(4, 1.0), 1.0) << path.name;
   }
 }
 

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(WholeInt32Range, DayNumberTable,
 TEST(DayNumber, EveryFourthYearAfter1900AddsOneDay) {
   for (std::int32_t year = 1901; year < 2500; ++year) {
     const double expectedStep = (year - 1900) % 4 == 0 ? 366 : 365;
-    EXPECT_EQ(DayNumber(1, 1, year) - DayNumber(1, 1, year - 1), expectedStep) << year;
+    ASSERT_EQ(DayNumber(1, 1, year) - DayNumber(1, 1, year - 1), expectedStep) << year;
   }
 }
 

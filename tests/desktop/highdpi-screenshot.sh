@@ -9,11 +9,8 @@ program=$1
 ratio=$2
 screenshot=$3
 
-status=0
-fail() {
-  echo "FAIL: $*" >&2
-  status=1
-}
+# shellcheck source=checks.sh
+source "$(dirname "$0")/checks.sh"
 
 # shellcheck source=../../scripts/program-window.sh
 source "$(dirname "$0")/../../scripts/program-window.sh"
@@ -49,6 +46,8 @@ echo "== ${width}x${height} at $left,$top on a ${screen_width}x${screen_height} 
 awk -v w="$width" -v u="$unscaled_width" -v r="$ratio" \
   'BEGIN { d = w - u * r; exit !(d * d <= 4) }' ||
   fail "the window is $width wide, not $ratio times $unscaled_width"
-[ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ $((left + width)) -le "$screen_width" ] &&
-  [ $((top + height)) -le "$screen_height" ] || fail "the window runs off the screen"
+if [ "$left" -lt 0 ] || [ "$top" -lt 0 ] || [ $((left + width)) -gt "$screen_width" ] ||
+  [ $((top + height)) -gt "$screen_height" ]; then
+  fail "the window runs off the screen"
+fi
 exit $status

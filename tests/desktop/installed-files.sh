@@ -9,11 +9,8 @@ source_dir=$2
 scratch=$3
 here=$(dirname "$0")
 
-status=0
-fail() {
-  echo "FAIL: $*" >&2
-  status=1
-}
+# shellcheck source=checks.sh
+source "$here/checks.sh"
 
 rm -rf "$scratch"
 DESTDIR="$scratch/root" cmake --install "$build_dir" --prefix /usr >/dev/null

@@ -14,11 +14,8 @@ here=$(dirname "$0")
 
 rm -rf "$scratch"
 mkdir -p "$scratch"
-status=0
-fail() {
-  echo "FAIL: $*" >&2
-  status=1
-}
+# shellcheck source=checks.sh
+source "$here/checks.sh"
 
 # shellcheck source=../../scripts/program-window.sh
 source "$here/../../scripts/program-window.sh"
@@ -28,8 +25,9 @@ window=$program_window
 window_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
 launcher_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 echo "== WM_CLASS class \"$window_class\", StartupWMClass \"$launcher_class\""
-[ -n "$window_class" ] && [ "$window_class" = "$launcher_class" ] ||
+if [ -z "$window_class" ] || [ "$window_class" != "$launcher_class" ]; then
   fail "the window's class \"$window_class\" is not the launcher's \"$launcher_class\""
+fi
 
 xprop -id "$window" -notype 32c _NET_WM_ICON >"$scratch/net-wm-icon"
 for size in 32 48; do

@@ -41,7 +41,7 @@ class FieldCheckTest : public QObject {
     QFETCH(QString, field);
     WindowFixture fixture;
     fixture.ShowAndActivate();
-    TEdit& edit = field == "Edit1" ? *fixture.Form().Edit1 : *fixture.Form().Edit2;
+    TEdit& edit = fixture.Field(field.toStdString());
     QLineEdit* line = LineEdit(edit);
     line->setFocus();
     line->end(false);
@@ -72,7 +72,7 @@ class FieldCheckTest : public QObject {
   void remindsWhenASelectionCoveringTheTextIsCut() {
     QFETCH(QString, field);
     WindowFixture fixture;
-    TEdit& edit = field == "Edit1" ? *fixture.Form().Edit1 : *fixture.Form().Edit2;
+    TEdit& edit = fixture.Field(field.toStdString());
     LineEdit(edit)->selectAll();
     LineEdit(edit)->cut();
     QCOMPARE(Reminders(fixture), std::size_t{1});

@@ -7,9 +7,24 @@
 
 namespace {
 
+// Longer than any animated click a key may start (Qt's animateClick takes 100 ms), so that a
+// click that should not happen has landed before the test counts.
+constexpr int ClickSettleMilliseconds = 300;
+
 QString FocusName() {
   return QApplication::focusWidget() != nullptr ? QApplication::focusWidget()->objectName()
                                                 : QString();
+}
+
+// The senders of the click events so far, in order, as "Button1 BitBtn1".
+QString ClickedControls(const WindowFixture& fixture) {
+  QStringList senders;
+  for (const WindowFixture::Event& event : fixture.Events()) {
+    if (event.Name == "OnClick") {
+      senders.append(QString::fromStdString(event.Sender));
+    }
+  }
+  return senders.join(' ');
 }
 
 }  // namespace
@@ -52,27 +67,57 @@ class KeyboardTest : public QObject {
     QCOMPARE(month->selectedText(), QStringLiteral("02"));
   }
 
-  void enterInAFieldAndEscapeAnywhereClickNothing() {
-    WindowFixture fixture;
-    fixture.ShowAndActivate();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QTest::qWait(50);
-    QCOMPARE(fixture.ResultArea(), "empty");
-    QVERIFY(fixture.Window()->isVisible());
-    QVERIFY(std::count_if(fixture.Events().begin(), fixture.Events().end(),
-                          [](const auto& e) { return e.Name == "OnClick"; }) == 0);
+  void keysThatClickNothing_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter in Edit1") << "Edit1" << static_cast<int>(Qt::Key_Return);
+    QTest::newRow("keypad Enter in Edit1") << "Edit1" << static_cast<int>(Qt::Key_Enter);
+    QTest::newRow("Enter in Edit7") << "Edit7" << static_cast<int>(Qt::Key_Return);
+    QTest::newRow("Escape in Edit1") << "Edit1" << static_cast<int>(Qt::Key_Escape);
+    QTest::newRow("Escape on Button1") << "Button1" << static_cast<int>(Qt::Key_Escape);
+    // The exit button is no cancel button: Escape leaves the window open.
+    QTest::newRow("Escape on BitBtn1") << "BitBtn1" << static_cast<int>(Qt::Key_Escape);
   }
 
-  void enterOnTheExitButtonClosesTheWindow() {
+  void keysThatClickNothing() {
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    WindowFixture fixture;
+    fixture.ShowAndActivate();
+    auto* focused = fixture.Window()->findChild<QWidget*>(control);
+    QVERIFY(focused != nullptr);
+    focused->setFocus();
+    QCOMPARE(FocusName(), control);
+    fixture.ForgetBoxesAndEvents();
+
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+    QTest::qWait(ClickSettleMilliseconds);
+    QCOMPARE(ClickedControls(fixture), QString());
+    QCOMPARE(fixture.ResultArea(), "empty");
+    QVERIFY(fixture.Boxes().empty());
+    QVERIFY(fixture.Window()->isVisible());
+    QCOMPARE(FocusName(), control);
+  }
+
+  void enterOrSpaceOnTheExitButtonClosesTheWindow_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << static_cast<int>(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << static_cast<int>(Qt::Key_Enter);
+    QTest::newRow("Space") << static_cast<int>(Qt::Key_Space);
+  }
+
+  void enterOrSpaceOnTheExitButtonClosesTheWindow() {
+    QFETCH(int, key);
     WindowFixture fixture;
     fixture.ShowAndActivate();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(FocusName(), QStringLiteral("BitBtn1"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    fixture.ForgetBoxesAndEvents();
+
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
     QTRY_VERIFY(!fixture.Window()->isVisible());
+    QTest::qWait(ClickSettleMilliseconds);
+    QCOMPARE(ClickedControls(fixture), QStringLiteral("BitBtn1"));
   }
 };
 

@@ -16,15 +16,6 @@ void SetDates(TForm1& form, const char* day1, const char* day2) {
   form.Edit7->SetText("1990");
 }
 
-TEdit* FieldNamed(TForm1& form, const QString& name) {
-  for (TEdit* field : {form.Edit1, form.Edit2, form.Edit3, form.Edit5, form.Edit6, form.Edit7}) {
-    if (QString::fromStdString(field->Name()) == name) {
-      return field;
-    }
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 class RunTest : public QObject {
@@ -97,7 +88,8 @@ class RunTest : public QObject {
     TForm1& form = fixture.Form();
     QTest::mouseClick(WidgetOf(*form.Button1), Qt::LeftButton);
     QCOMPARE(fixture.ResultArea(), "harmony");
-    FieldNamed(form, field)->SetText(text.toStdString());
+    TEdit& edit = fixture.Field(field.toStdString());
+    edit.SetText(text.toStdString());
     fixture.ForgetBoxesAndEvents();
 
     QTest::mouseClick(WidgetOf(*form.Button1), Qt::LeftButton);
@@ -107,10 +99,10 @@ class RunTest : public QObject {
     QCOMPARE(box.Caption, "biocompat");
     QVERIFY(box.Icon == MessageBoxIcon::Stop);
     QCOMPARE(fixture.ResultArea(), "empty");
-    QCOMPARE(QString::fromStdString(FieldNamed(form, field)->Text()), text);
+    QCOMPARE(QString::fromStdString(edit.Text()), text);
 
     // The window goes on: mend the field and run again.
-    FieldNamed(form, field)->SetText(field == "Edit6" ? "11" : "8");
+    edit.SetText(field == "Edit6" ? "11" : "8");
     QTest::mouseClick(WidgetOf(*form.Button1), Qt::LeftButton);
     QVERIFY(fixture.ResultArea() != "empty");
   }

@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include <QTest>
+#include <stdexcept>
 
 #include "EventDispatch.h"
 
@@ -17,6 +18,16 @@ WindowFixture::~WindowFixture() {
   form_.reset();
   SetEventObserver({});
   SetMessageBoxPresenter({});
+}
+
+TEdit& WindowFixture::Field(std::string_view name) {
+  for (TEdit* field :
+       {form_->Edit1, form_->Edit2, form_->Edit3, form_->Edit5, form_->Edit6, form_->Edit7}) {
+    if (field->Name() == name) {
+      return *field;
+    }
+  }
+  throw std::invalid_argument("no date field " + std::string(name));
 }
 
 void WindowFixture::ShowAndActivate() {

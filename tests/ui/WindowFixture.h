@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "MessageBoxes.h"
@@ -23,6 +24,8 @@ class WindowFixture {
   ~WindowFixture();
 
   TForm1& Form() { return *form_; }
+  // The date field of that name ("Edit1" to "Edit7"); throws for any other name.
+  TEdit& Field(std::string_view name);
   QWidget* Window() { return WindowOf(*form_); }
   // Shows the window and waits until it is active, as a user would find it.
   void ShowAndActivate();

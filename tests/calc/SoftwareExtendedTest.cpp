@@ -1,4 +1,4 @@
-#include "PortableExtended.h"
+#include "SoftwareExtended.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace {
 
 // The quick conversion must give exactly what Boost's own conversion gives, sign of zero,
 // subnormals and the ends of the range included.
-TEST(ToPortableExtended, GivesBoostsExactValue) {
+TEST(ToSoftwareExtended, GivesBoostsExactValue) {
   const double values[] = {0.0,
                            -0.0,
                            1.0,
@@ -30,18 +30,18 @@ TEST(ToPortableExtended, GivesBoostsExactValue) {
                            std::numeric_limits<double>::infinity(),
                            -std::numeric_limits<double>::infinity()};
   for (const double value : values) {
-    const PortableExtended quick = ToPortableExtended(value);
-    const PortableExtended boost(value);
+    const SoftwareExtended quick = ToSoftwareExtended(value);
+    const SoftwareExtended boost(value);
     EXPECT_EQ(quick, boost) << value;
     EXPECT_EQ(quick.backend().sign(), boost.backend().sign()) << value;
     EXPECT_EQ(static_cast<double>(quick), value) << value;
   }
-  EXPECT_TRUE(isnan(ToPortableExtended(std::numeric_limits<double>::quiet_NaN())));
+  EXPECT_TRUE(isnan(ToSoftwareExtended(std::numeric_limits<double>::quiet_NaN())));
 }
 
-TEST(PortablePeriods, AreTheCyclePeriods) {
+TEST(SoftwarePeriods, AreTheCyclePeriods) {
   for (std::size_t cycle = 0; cycle < CycleCount; ++cycle) {
-    EXPECT_EQ(PortablePeriods()[cycle], PortableExtended(CyclePeriods[cycle])) << cycle + 1;
+    EXPECT_EQ(SoftwarePeriods()[cycle], SoftwareExtended(CyclePeriods[cycle])) << cycle + 1;
   }
 }
 
