@@ -11,9 +11,8 @@ import os
 import subprocess
 import sys
 
-from atspi_client import (CheckFailed, Checks, EventLog, key, labels_of, named, pump,
-                          start_program, states, stop_program, timed, wait_for,
-                          find_application, find)
+from atspi_client import (CheckFailed, Checks, EventLog, find_application, key, labels_of,
+                          named, pump, start_program, states, stop_program, timed, wait_for)
 import pyatspi
 
 HERE = os.path.dirname(os.path.abspath(__file__))
