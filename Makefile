@@ -17,6 +17,12 @@ PACKAGE_PACKAGES := dpkg-dev file
 # ImageMagick reads SVG only through its extra coders, which it merely recommends.
 TEST_PACKAGES += desktop-file-utils appstream lintian imagemagick libmagickcore-6.q16-6-extra \
                  $(PACKAGE_PACKAGES)
+# The accessibility tests: a private D-Bus session with the AT-SPI bus, checked with pyatspi.
+ACCESSIBILITY_PACKAGES := dbus-daemon libglib2.0-bin at-spi2-core python3-pyatspi
+TEST_PACKAGES += $(ACCESSIBILITY_PACKAGES)
+# The Orca session: the screen reader, its speech server, whose dummy output it uses, and
+# pgrep, by which Orca and the session find a running Orca.
+ORCA_PACKAGES := $(DISPLAY_PACKAGES) $(ACCESSIBILITY_PACKAGES) orca speech-dispatcher procps
 # The package is made from the optimised build, never from the sanitizer build.
 PACKAGE_PRESET := $(if $(filter true,$(CI)),ci,default)
 # The calculation with the software extended format, as where long double is another format.
@@ -25,8 +31,10 @@ BENCH_PACKAGES := g++ cmake ninja-build libboost-dev libbenchmark-dev
 FUZZ_PACKAGES := clang libclang-rt-14-dev cmake ninja-build libboost-dev
 # The clean Debian root that fresh-test builds once, and the clone it runs in.
 FRESH_PACKAGES := debootstrap git
-# The start-up figures: an X server with a window manager, and DAMAGE for the probe.
-STARTUP_PACKAGES := $(BUILD_PACKAGES) $(DISPLAY_PACKAGES) libxcb-damage0-dev
+# The start-up figures: an X server with a window manager, and DAMAGE for the probe; the
+# accessibility bus for the figures with accessibility off and on.
+STARTUP_PACKAGES := $(BUILD_PACKAGES) $(DISPLAY_PACKAGES) $(ACCESSIBILITY_PACKAGES) \
+                    libxcb-damage0-dev
 LINT_PACKAGES := shellcheck
 # The Windows program: MinGW-w64 with windres, Boost's headers, GoogleTest's sources.
 WINDOWS_PACKAGES := cmake ninja-build libboost-dev googletest g++-mingw-w64-x86-64-posix \
@@ -59,8 +67,8 @@ define configure_and_build
 	cmake --build --preset $(1)
 endef
 
-.PHONY: all build run test fresh-test sanitize-test portable-test package bench bench-startup \
-        fuzz lint clean windows test-windows windows-package bench-windows-startup
+.PHONY: all build run test fresh-test sanitize-test orca-session portable-test package bench \
+        bench-startup fuzz lint clean windows test-windows windows-package bench-windows-startup
 
 all: build
 
@@ -119,6 +127,17 @@ sanitize-test:
 	$(call configure_and_build,sanitize,ON)
 	ctest --preset sanitize -j $(JOBS)
 
+# One scripted session with the Orca screen reader (about 90 seconds), on its own: it goes by
+# the time that each step takes. Orca's debug log is kept in build/<preset>/orca-session/.
+orca-session:
+	@scripts/ensure-packages.sh $(BUILD_PACKAGES) $(GTEST_PACKAGES) $(ORCA_PACKAGES)
+	@echo "== Configuring and building (preset $(PRESET))"
+	$(call configure_and_build,$(PRESET),ON)
+	@echo "== One session with Orca on a private screen and accessibility bus"
+	QT_QPA_PLATFORM=xcb tests/accessibility/a11y-session.sh --off -- \
+	  /usr/bin/python3 tests/accessibility/orca-session.py build/$(PRESET)/app/biocompat \
+	  build/$(PRESET)/orca-session
+
 # The calculation's tests with the software extended format forced.
 portable-test:
 	@scripts/ensure-packages.sh $(BUILD_PACKAGES) $(GTEST_PACKAGES)
@@ -145,13 +164,22 @@ bench:
 	build/bench/bench/calc_bench $(BENCH_ARGS)
 
 # The program's start-up time and peak memory against a bare Qt window's, on a private Xvfb
-# screen; the program is built as the default preset builds it.
+# screen, then in a session with the accessibility bus, with accessibility off and on; the
+# program is built as the default preset builds it.
 bench-startup:
 	@scripts/ensure-packages.sh $(STARTUP_PACKAGES)
 	@echo "== Building the program, the bare Qt window and the start-up probe"
 	$(call configure_and_build,startup)
 	@echo "== Starting each $(STARTUP_RUNS) times in turn on a private Xvfb screen with openbox"
 	QT_QPA_PLATFORM=xcb scripts/with-xvfb.sh -- bench/startup/startup.sh \
+	  build/startup/bench/startup/startup-probe build/startup/app/biocompat \
+	  build/startup/bench/startup/bare-window $(STARTUP_RUNS)
+	@echo "== The same in a session with the accessibility bus, accessibility off"
+	QT_QPA_PLATFORM=xcb tests/accessibility/a11y-session.sh --off -- bench/startup/startup.sh \
+	  build/startup/bench/startup/startup-probe build/startup/app/biocompat \
+	  build/startup/bench/startup/bare-window $(STARTUP_RUNS)
+	@echo "== The same with accessibility on"
+	QT_QPA_PLATFORM=xcb tests/accessibility/a11y-session.sh -- bench/startup/startup.sh \
 	  build/startup/bench/startup/startup-probe build/startup/app/biocompat \
 	  build/startup/bench/startup/bare-window $(STARTUP_RUNS)
 

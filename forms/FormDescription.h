@@ -109,6 +109,13 @@ struct ControlDescription {
   }
 };
 
+// A control that screen readers announce each time it is shown, read after the control named
+// as its heading, if it has one.
+struct Announcement {
+  std::string_view Control;
+  std::string_view Heading;
+};
+
 template <class Form>
 struct FormDescription {
   std::string_view Caption;
@@ -121,4 +128,5 @@ struct FormDescription {
   int PixelsPerInch;
   FormHandler<Form> OnCreate;
   std::span<const ControlDescription<Form>> Controls;
+  std::span<const Announcement> Announcements;
 };

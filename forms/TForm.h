@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -55,14 +57,18 @@ class TForm : public TObject {
       std::is_same_v<Control, TEdit> || std::is_base_of_v<TButton, Control>;
 
   // Each back end's own: the window with its font's scale to the screen, a control placed on
-  // it, and the controls that Tab visits, in tab order.
+  // it, the controls that Tab visits, in tab order, and a control that screen readers announce
+  // when it is shown.
   void BuildWindow(const WindowSettings& settings);
   void Place(TControl& control);
   void UseTabStops(std::vector<TControl*> tabStops);
+  void AnnounceWhenShown(TControl& control, TControl* heading);
 
   ControlSettings Scaled(const ControlSettings& designed) const;
   void Adopt(std::unique_ptr<TControl> control, int tabOrder);
   void FinishLoading();
+  void UseAnnouncements(std::span<const Announcement> announcements);
+  TControl* ControlNamed(std::string_view name) const;
 
   double scale_ = 1.0;
   std::unique_ptr<FormPeer> peer_;
@@ -105,6 +111,7 @@ void TForm::Load(Form& self, const FormDescription<Form>& description) {
         row.Slot);
   }
   FinishLoading();
+  UseAnnouncements(description.Announcements);
 
   if (description.OnCreate != nullptr) {
     DispatchEvent(self, "OnCreate",

@@ -48,6 +48,13 @@ const std::array<Row, 23> Controls = {{
 }};
 // clang-format on
 
+// The verdict as screen readers announce it: the result line under its heading, the no-harmony
+// message by itself.
+const std::array<Announcement, 2> Announced = {{
+    {"Label1", "StaticText1"},
+    {"StaticText2", ""},
+}};
+
 const FormDescription<TForm1> Description = {
     .Caption = "Совместимость",
     .Left = 196,
@@ -59,6 +66,7 @@ const FormDescription<TForm1> Description = {
     .PixelsPerInch = 96,
     .OnCreate = &TForm1::FormCreate,
     .Controls = Controls,
+    .Announcements = Announced,
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <string>
 #include <utility>
 
+#include "qt/Accessibility.h"
 #include "qt/Peers.h"
 #include "qt/Text.h"
 #include "shared/ApplicationTitle.h"
@@ -63,7 +64,9 @@ TApplication::~TApplication() {
 void TApplication::Initialize(const ApplicationResources& resources) {
   std::string executablePath = ExecutablePath();
   title_ = ApplicationTitle(executablePath);
+  PrepareAccessibility();
   peer_ = std::make_unique<ApplicationPeer>(std::move(executablePath));
+  InstallAccessibility();
   // The class part of WM_CLASS, by which desktops group the window under its launcher.
   QApplication::setApplicationName(ToQString(title_));
   QApplication::setDesktopFileName(ToQString(resources.DesktopFileName));

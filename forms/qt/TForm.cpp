@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "TApplication.h"
+#include "qt/Announcements.h"
 #include "qt/Colors.h"
 #include "qt/Fonts.h"
 #include "qt/Peers.h"
@@ -54,4 +55,8 @@ void TForm::UseTabStops(std::vector<TControl*> tabStops) {
     widgets.push_back(WidgetOf(*control));
   }
   peer_->SetTabStops(std::move(widgets));
+}
+
+void TForm::AnnounceWhenShown(TControl& control, TControl* heading) {
+  ::AnnounceWhenShown(WidgetOf(control), heading != nullptr ? WidgetOf(*heading) : nullptr);
 }

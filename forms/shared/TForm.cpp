@@ -25,3 +25,17 @@ void TForm::FinishLoading() {
   }
   UseTabStops(std::move(tabStops));
 }
+
+TControl* TForm::ControlNamed(std::string_view name) const {
+  const auto found = std::find_if(controls_.begin(), controls_.end(),
+                                  [name](const auto& control) { return control->Name() == name; });
+  return found != controls_.end() ? found->get() : nullptr;
+}
+
+void TForm::UseAnnouncements(std::span<const Announcement> announcements) {
+  for (const Announcement& announcement : announcements) {
+    if (TControl* control = ControlNamed(announcement.Control)) {
+      AnnounceWhenShown(*control, ControlNamed(announcement.Heading));
+    }
+  }
+}

@@ -141,6 +141,14 @@ bool ControlPeer::Shown() const {
   return (GetWindowLongPtrW(handle_, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
+void ControlPeer::SetShown(bool shown) {
+  const bool wasShown = Shown();
+  ShowWindow(handle_, shown ? SW_SHOWNA : SW_HIDE);
+  if (announced_ && shown && !wasShown) {
+    NotifyWinEvent(EVENT_SYSTEM_ALERT, handle_, OBJID_CLIENT, CHILDID_SELF);
+  }
+}
+
 bool ControlPeer::CanTakeFocus() const {
   return kind_ != ControlKind::Label && Shown() && IsWindowEnabled(handle_) != FALSE;
 }

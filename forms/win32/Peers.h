@@ -35,6 +35,10 @@ class ControlPeer {
   const RECT& Bounds() const { return bounds_; }
   void SetBounds(int left, int top, int width, int height);
   bool Shown() const;
+  // Shows or hides the window; a control that screen readers announce raises an alert as it
+  // comes on screen.
+  void SetShown(bool shown);
+  void AnnounceWhenShown() { announced_ = true; }
   // Shown, enabled and of a kind that takes the focus.
   bool CanTakeFocus() const;
 
@@ -66,6 +70,7 @@ class ControlPeer {
   HBRUSH background_;
   std::unique_ptr<StockGlyphs> glyphs_;
   HWND handle_ = nullptr;
+  bool announced_ = false;
 };
 
 // A form's top-level window. It holds the controls at their client-area places, scrolls when

@@ -24,11 +24,11 @@ bool TControl::Visible() const {
   return peer_->Shown();
 }
 void TControl::Show() {
-  ShowWindow(peer_->Handle(), SW_SHOWNA);
+  peer_->SetShown(true);
   peer_->Form().ControlsChanged();
 }
 void TControl::Hide() {
-  ShowWindow(peer_->Handle(), SW_HIDE);
+  peer_->SetShown(false);
   peer_->Form().ControlsChanged();
 }
 

@@ -40,6 +40,11 @@ void TForm::Place(TControl& control) {
   peer_->Adopt(control.Peer());
 }
 
+void TForm::AnnounceWhenShown(TControl& control, TControl*) {
+  // The alert makes screen readers read the control's own text; its heading needs no link.
+  control.Peer().AnnounceWhenShown();
+}
+
 void TForm::UseTabStops(std::vector<TControl*> tabStops) {
   std::vector<ControlPeer*> peers;
   for (TControl* control : tabStops) {

@@ -1,0 +1,6 @@
+#pragma once
+
+// Screen-reader support. Prepare runs before the application object exists, Install once it
+// does.
+void PrepareAccessibility();
+void InstallAccessibility();
