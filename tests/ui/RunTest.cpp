@@ -5,19 +5,6 @@
 #include "TestRegistry.h"
 #include "WindowFixture.h"
 
-namespace {
-
-void SetDates(TForm1& form, const char* day1, const char* day2) {
-  form.Edit1->SetText(day1);
-  form.Edit2->SetText("5");
-  form.Edit3->SetText("1990");
-  form.Edit5->SetText(day2);
-  form.Edit6->SetText("5");
-  form.Edit7->SetText("1990");
-}
-
-}  // namespace
-
 class RunTest : public QObject {
   Q_OBJECT
 
@@ -49,12 +36,12 @@ class RunTest : public QObject {
   void showsOnlyTheNoHarmonyMessageAfterAHarmonyVerdict() {
     WindowFixture fixture;
     TForm1& form = fixture.Form();
-    SetDates(form, "1", "25");
+    fixture.SetDaysInMay1990("1", "25");
     QTest::mouseClick(WidgetOf(*form.Button1), Qt::LeftButton);
     QCOMPARE(fixture.ResultArea(), "harmony");
     QCOMPARE(form.Label1->Caption(), "  T1  T1/4  T3/4");
 
-    SetDates(form, "1", "2");
+    fixture.SetDaysInMay1990("1", "2");
     QTest::mouseClick(WidgetOf(*form.Button1), Qt::LeftButton);
     QCOMPARE(fixture.ResultArea(), "no harmony");
     QCOMPARE(form.StaticText2->Caption(), "Ваши биоритмы не гармоничны ни по одному из циклов");
@@ -111,7 +98,7 @@ class RunTest : public QObject {
     WindowFixture fixture;
     TForm1& form = fixture.Form();
     fixture.ShowAndActivate();
-    SetDates(form, "1", "1");
+    fixture.SetDaysInMay1990("1", "1");
     QTest::mouseClick(WidgetOf(*form.Button1), Qt::LeftButton);
     QCOMPARE(form.Label1->Caption(), "  T1  T2  T3  T1/4  T2/4  T3/4");
     QVERIFY(WidgetOf(*form.Label1)->parentWidget()->minimumWidth() >=

@@ -1,44 +1,14 @@
 #pragma once
 
 #include <QWidget>
-#include <memory>
-#include <string>
-#include <string_view>
-#include <vector>
 
-#include "MessageBoxes.h"
-#include "Unit1.h"
+#include "RecordedForm.h"
 #include "qt/Peers.h"
 
-// A fresh main window for each test, with its message boxes and events recorded instead of
-// shown, so that nothing blocks.
-class WindowFixture {
+// The recorded form, driven through Qt.
+class WindowFixture : public RecordedForm {
  public:
-  struct Event {
-    std::string Sender;
-    std::string Name;
-    bool operator==(const Event&) const = default;
-  };
-
-  WindowFixture();
-  ~WindowFixture();
-
-  TForm1& Form() { return *form_; }
-  // The date field of that name ("Edit1" to "Edit7"); throws for any other name.
-  TEdit& Field(std::string_view name);
-  QWidget* Window() { return WindowOf(*form_); }
+  QWidget* Window() { return WindowOf(Form()); }
   // Shows the window and waits until it is active, as a user would find it.
   void ShowAndActivate();
-
-  const std::vector<MessageBoxRequest>& Boxes() const { return boxes_; }
-  const std::vector<Event>& Events() const { return events_; }
-  void ForgetBoxesAndEvents();
-
-  // The result area as one word: "empty", "harmony" or "no harmony"; "mixed" otherwise.
-  std::string ResultArea();
-
- private:
-  std::vector<MessageBoxRequest> boxes_;
-  std::vector<Event> events_;
-  std::unique_ptr<TForm1> form_;
 };

@@ -2,27 +2,15 @@
 
 #include <array>
 
-#include "EventDispatch.h"
 #include "win32/MessageLoop.h"
 
-FormFixture::FormFixture() {
-  SetMessageBoxPresenter([this](const MessageBoxRequest& box) { boxes_.push_back(box); });
-  SetEventObserver([this](const TObject& sender, std::string_view event) {
-    const auto* control = dynamic_cast<const TControl*>(&sender);
-    events_.push_back({control != nullptr ? control->Name() : "form", std::string(event)});
-  });
-  form_ = std::make_unique<TForm1>();
-}
-
 FormFixture::~FormFixture() {
-  form_.reset();
+  DestroyForm();
   ProcessMessages();
-  SetEventObserver({});
-  SetMessageBoxPresenter({});
 }
 
 bool FormFixture::ShowAndActivate() {
-  form_->Peer().ShowAtStart();
+  Form().Peer().ShowAtStart();
   SetForegroundWindow(Window());
   return WaitUntilActive();
 }
@@ -36,27 +24,6 @@ bool FormFixture::WaitUntilActive() {
     Sleep(10);
   }
   return false;
-}
-
-void FormFixture::ForgetBoxesAndEvents() {
-  boxes_.clear();
-  events_.clear();
-}
-
-std::string FormFixture::ResultArea() {
-  const bool heading = form_->StaticText1->Visible();
-  const bool noHarmony = form_->StaticText2->Visible();
-  const bool line = form_->Label1->Visible();
-  if (!heading && !noHarmony && !line) {
-    return "empty";
-  }
-  if (heading && line && !noHarmony) {
-    return "harmony";
-  }
-  if (noHarmony && !heading && !line) {
-    return "no harmony";
-  }
-  return "mixed";
 }
 
 std::string FocusedControl(TForm1& form) {

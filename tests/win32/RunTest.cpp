@@ -3,19 +3,6 @@
 #include "FormFixture.h"
 #include "win32/Fonts.h"
 
-namespace {
-
-void SetDates(TForm1& form, const char* day1, const char* day2) {
-  form.Edit1->SetText(day1);
-  form.Edit2->SetText("5");
-  form.Edit3->SetText("1990");
-  form.Edit5->SetText(day2);
-  form.Edit6->SetText("5");
-  form.Edit7->SetText("1990");
-}
-
-}  // namespace
-
 TEST(Run, TheDefaultsGiveCyclesFourAndFiveAndTheLineFitsItsText) {
   FormFixture fixture;
   TForm1& form = fixture.Form();
@@ -33,7 +20,7 @@ TEST(Run, TheDefaultsGiveCyclesFourAndFiveAndTheLineFitsItsText) {
   GetClientRect(HandleOf(*form.Label1), &native);
   EXPECT_EQ(native.right, text.cx);
 
-  SetDates(form, "1", "1");
+  fixture.SetDaysInMay1990("1", "1");
   Click(*form.Button1);
   EXPECT_EQ(form.Label1->Caption(), "  T1  T2  T3  T1/4  T2/4  T3/4");
   EXPECT_GT(form.Label1->Width(), text.cx);
@@ -42,12 +29,12 @@ TEST(Run, TheDefaultsGiveCyclesFourAndFiveAndTheLineFitsItsText) {
 TEST(Run, ShowsOnlyTheNoHarmonyMessageAfterAHarmonyVerdict) {
   FormFixture fixture;
   TForm1& form = fixture.Form();
-  SetDates(form, "1", "25");
+  fixture.SetDaysInMay1990("1", "25");
   Click(*form.Button1);
   EXPECT_EQ(fixture.ResultArea(), "harmony");
   EXPECT_EQ(form.Label1->Caption(), "  T1  T1/4  T3/4");
 
-  SetDates(form, "1", "2");
+  fixture.SetDaysInMay1990("1", "2");
   Click(*form.Button1);
   EXPECT_EQ(fixture.ResultArea(), "no harmony");
   EXPECT_EQ(form.StaticText2->Caption(), "Ваши биоритмы не гармоничны ни по одному из циклов");
