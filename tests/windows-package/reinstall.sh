@@ -21,12 +21,6 @@ target=$("$here/read-shortcut.py" "$shortcuts" | sed -n 's/^target=//p')
 entries=$(uninstall_entries | grep -c '^"DisplayName"="Совместимость"$' || true)
 [ "$entries" -eq 1 ] || fail "$entries uninstall entries after two installs"
 
-uninstall
-left=$(program_files_named)
-[ -z "$left" ] || fail "left after uninstalling:
-$left"
-left=$(registry_naming_program)
-[ -z "$left" ] || fail "the registry still names the program after uninstalling:
-$left"
+uninstall_leaving_nothing
 remove_wine_prefix
 echo "the second install went where the first did, leaving one entry and one shortcut, and one uninstall removed them"

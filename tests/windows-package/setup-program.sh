@@ -63,12 +63,6 @@ mkdir -p "$(dirname "$screenshot")"
 import -window root "$screenshot"
 close_program
 
-uninstall
-left=$(program_files_named)
-[ -z "$left" ] || fail "left after uninstalling:
-$left"
-left=$(registry_naming_program)
-[ -z "$left" ] || fail "the registry still names the program after uninstalling:
-$left"
+uninstall_leaving_nothing
 remove_wine_prefix
 echo "installed, started from the Start menu's shortcut, and uninstalled without leftovers"

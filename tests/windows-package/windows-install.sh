@@ -65,6 +65,19 @@ uninstall() {
   wait_for_wine
 }
 
+# uninstall_leaving_nothing: uninstalls, then fails if a file of the program's is left on
+# drive C: or a registry line names it.
+uninstall_leaving_nothing() {
+  local left
+  uninstall
+  left=$(program_files_named)
+  [ -z "$left" ] || fail "left after uninstalling:
+$left"
+  left=$(registry_naming_program)
+  [ -z "$left" ] || fail "the registry still names the program after uninstalling:
+$left"
+}
+
 # uninstall_entries: the uninstall entries of both registry views, as UTF-8 .reg text.
 uninstall_entries() {
   local key
