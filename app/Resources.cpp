@@ -1,6 +1,6 @@
 #include <array>
 
-#include "Resources.h"
+#include "ProgramResources.h"
 #include "icons/MAINICON-48.xpm"
 #include "icons/MAINICON.xpm"
 

@@ -1,8 +1,9 @@
+#include "ProgramResources.h"
 #include "TApplication.h"
 #include "Unit1.h"
 
 int main() {
-  Application->Initialize();
+  Application->Initialize(ProgramResources);
   Application->CreateForm(Form1);
   Application->Run();
   return 0;

@@ -25,8 +25,69 @@ using FormHandler = void (Form::*)(TObject* sender);
 
 inline constexpr int NoTabStop = -1;
 
+// A setting that a control of its kind would ignore without a word.
+enum class IgnoredSetting {
+  None,
+  EventOnALabel,             // labels and static texts raise no events
+  AutoSizeOnAButton,         // a button keeps its designed size
+  TabOrderOnALabel,          // a label takes no focus
+  GlyphKindOnAPlainControl,  // only a bitmap button has a kind
+};
+
+template <class Form>
+constexpr IgnoredSetting IgnoredSettingOf(const ControlSlot<Form>& slot,
+                                          const ControlSettings& settings, int tabOrder,
+                                          FormHandler<Form> event, TBitBtnKind kind) {
+  const bool label = std::holds_alternative<TLabel * Form::*>(slot);
+  const bool staticText = std::holds_alternative<TStaticText * Form::*>(slot);
+  const bool bitBtn = std::holds_alternative<TBitBtn * Form::*>(slot);
+  const bool button = bitBtn || std::holds_alternative<TButton * Form::*>(slot);
+  if ((label || staticText) && event != nullptr) {
+    return IgnoredSetting::EventOnALabel;
+  }
+  if (button && settings.AutoSize) {
+    return IgnoredSetting::AutoSizeOnAButton;
+  }
+  if (label && tabOrder != NoTabStop) {
+    return IgnoredSetting::TabOrderOnALabel;
+  }
+  if (!bitBtn && kind != bkCustom) {
+    return IgnoredSetting::GlyphKindOnAPlainControl;
+  }
+  return IgnoredSetting::None;
+}
+
+// Not constexpr: a description row that reaches one of them does not compile, and the
+// compiler's message names the setting.
+void RefusedEventOnALabel();
+void RefusedAutoSizeOnAButton();
+void RefusedTabOrderOnALabel();
+void RefusedGlyphKindOnAPlainControl();
+
 template <class Form>
 struct ControlDescription {
+  // Built at compile time only, so that a setting that would do nothing is refused there.
+  consteval ControlDescription(ControlSlot<Form> slot, ControlSettings settings, int tabOrder,
+                               FormHandler<Form> event, TBitBtnKind kind)
+      : Slot(slot), Settings(settings), TabOrder(tabOrder), Event(event), Kind(kind) {
+    switch (IgnoredSettingOf(slot, settings, tabOrder, event, kind)) {
+      case IgnoredSetting::None:
+        break;
+      case IgnoredSetting::EventOnALabel:
+        RefusedEventOnALabel();
+        break;
+      case IgnoredSetting::AutoSizeOnAButton:
+        RefusedAutoSizeOnAButton();
+        break;
+      case IgnoredSetting::TabOrderOnALabel:
+        RefusedTabOrderOnALabel();
+        break;
+      case IgnoredSetting::GlyphKindOnAPlainControl:
+        RefusedGlyphKindOnAPlainControl();
+        break;
+    }
+  }
+
   ControlSlot<Form> Slot;  // the form's member that receives the control; gives its class
   ControlSettings Settings;
   int TabOrder;

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "Resources.h"
 #include "TForm.h"
 #include "TObject.h"
 
-class QApplication;
+// The back end's native side of the application.
+class ApplicationPeer;
 
 // The application object: its title and icon, its forms, the message loop and the default
 // error display.
@@ -17,9 +19,9 @@ class TApplication : public TObject {
   TApplication();
   ~TApplication() override;
 
-  // Sets up the window system. The title comes from the executable's file name; nothing of
-  // the command line is read.
-  void Initialize();
+  // Sets up the window system with the program's resources. The title comes from the
+  // executable's file name; nothing of the command line is read.
+  void Initialize(const ApplicationResources& resources);
 
   // Creates a form; the first one created is the main form.
   template <class Form>
@@ -48,10 +50,7 @@ class TApplication : public TObject {
 
  private:
   std::string title_;
-  std::string executablePath_;
-  int argc_ = 1;
-  std::vector<char*> argv_;
-  std::unique_ptr<QApplication> qtApplication_;
+  std::unique_ptr<ApplicationPeer> peer_;
   TForm* mainForm_ = nullptr;
   std::vector<std::unique_ptr<TForm>> forms_;
 };

@@ -12,5 +12,5 @@ enum TBitBtnKind {
 // colour.
 class TBitBtn : public TButton {
  public:
-  TBitBtn(QWidget* parent, const ControlSettings& settings, TBitBtnKind kind);
+  TBitBtn(FormPeer& form, const ControlSettings& settings, TBitBtnKind kind);
 };

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "TControl.h"
+#include <memory>
 
-class QAbstractButton;
+#include "TControl.h"
 
 // A push button. Enter and the space bar click it while it has the focus; it is never the
 // default or cancel button of its form.
 class TButton : public TControl {
  public:
-  TButton(QWidget* parent, const ControlSettings& settings);
+  TButton(FormPeer& form, const ControlSettings& settings);
 
   TNotifyEvent OnClick;
 
  protected:
-  TButton(QAbstractButton* button, const ControlSettings& settings);
+  TButton(std::unique_ptr<ControlPeer> button, const ControlSettings& settings);
 };

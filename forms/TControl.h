@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -7,7 +8,9 @@
 #include "TFont.h"
 #include "TObject.h"
 
-class QWidget;
+// The back end's native side of a control, and of the form that the controls are placed on.
+class ControlPeer;
+class FormPeer;
 
 // What a control is given when its form is loaded, already scaled to the screen.
 struct ControlSettings {
@@ -23,9 +26,11 @@ struct ControlSettings {
   std::string_view AccessibleName;
 };
 
-// A control placed on a form's client area. The form owns it and its window-system widget.
+// A control placed on a form's client area. The form owns it and its native control.
 class TControl : public TObject {
  public:
+  ~TControl() override;
+
   const std::string& Name() const { return name_; }
 
   int Left() const;
@@ -40,12 +45,12 @@ class TControl : public TObject {
   bool Enabled() const;
   void SetEnabled(bool enabled);
 
-  QWidget* Widget() const { return widget_; }
+  ControlPeer& Peer() const { return *peer_; }
 
  protected:
-  TControl(QWidget* widget, const ControlSettings& settings);
+  TControl(std::unique_ptr<ControlPeer> peer, const ControlSettings& settings);
 
  private:
-  QWidget* widget_;
+  std::unique_ptr<ControlPeer> peer_;
   std::string name_;
 };

@@ -5,19 +5,14 @@
 
 #include "TControl.h"
 
-class QLineEdit;
-
 // A single-line edit field. OnChange runs once for every change of the text, by the user or
 // by SetText, also before the form is shown; setting the same text again runs nothing.
 class TEdit : public TControl {
  public:
-  TEdit(QWidget* parent, const ControlSettings& settings);
+  TEdit(FormPeer& form, const ControlSettings& settings);
 
   std::string Text() const;
   void SetText(std::string_view text);
 
   TNotifyEvent OnChange;
-
- private:
-  QLineEdit* edit_;
 };

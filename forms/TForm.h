@@ -10,9 +10,6 @@
 #include "FormDescription.h"
 #include "TObject.h"
 
-class FormWindow;
-class QWidget;
-
 // A top-level window built from its form description. Controls sit at fixed client-area
 // positions; scroll bars appear when the client area is smaller than the controls.
 class TForm : public TObject {
@@ -22,7 +19,8 @@ class TForm : public TObject {
   // Closes the window; closing the main form ends the application.
   void Close();
 
-  QWidget* Window() const;
+  // The back end's native window.
+  FormPeer& Peer() const { return *peer_; }
 
  protected:
   TForm();
@@ -51,16 +49,25 @@ class TForm : public TObject {
     using Type = Control;
   };
 
+  // Labels and static texts take no focus; their tab order only holds a place.
+  template <class Control>
+  static constexpr bool IsTabStop =
+      std::is_same_v<Control, TEdit> || std::is_base_of_v<TButton, Control>;
+
+  // Each back end's own: the window with its font's scale to the screen, a control placed on
+  // it, and the controls that Tab visits, in tab order.
   void CreateWindow(const WindowSettings& settings);
+  void Place(TControl& control);
+  void UseTabStops(std::vector<TControl*> tabStops);
+
   ControlSettings Scaled(const ControlSettings& designed) const;
-  QWidget* Client() const;
   void Adopt(std::unique_ptr<TControl> control, int tabOrder);
   void FinishLoading();
 
   double scale_ = 1.0;
-  std::unique_ptr<FormWindow> window_;
+  std::unique_ptr<FormPeer> peer_;
   std::vector<std::unique_ptr<TControl>> controls_;
-  std::vector<std::pair<int, QWidget*>> tabOrders_;
+  std::vector<std::pair<int, TControl*>> tabOrders_;
 };
 
 template <class Form>
@@ -75,20 +82,20 @@ void TForm::Load(Form& self, const FormDescription<Form>& description) {
           using Control = typename SlotTarget<decltype(slot)>::Type;
           std::unique_ptr<Control> control;
           if constexpr (std::is_same_v<Control, TBitBtn>) {
-            control = std::make_unique<Control>(Client(), Scaled(row.Settings), row.Kind);
+            control = std::make_unique<Control>(*peer_, Scaled(row.Settings), row.Kind);
           } else {
-            control = std::make_unique<Control>(Client(), Scaled(row.Settings));
+            control = std::make_unique<Control>(*peer_, Scaled(row.Settings));
           }
           Control* created = control.get();
           self.*slot = created;
-          Adopt(std::move(control), row.TabOrder);
+          Adopt(std::move(control), IsTabStop<Control> ? row.TabOrder : NoTabStop);
 
           const FormHandler<Form> handler = row.Event;
           if (handler == nullptr) {
             return;
           }
           // Bound once the control holds its designed text, which so raises no change event.
-          // Labels and static texts raise no events.
+          // The description cannot give an event to a label or a static text.
           TNotifyEvent event = [&self, handler](TObject* sender) { (self.*handler)(sender); };
           if constexpr (std::is_same_v<Control, TEdit>) {
             created->OnChange = std::move(event);

@@ -5,5 +5,5 @@
 // A static text: like a label, with 2 pixels of its colour around the text on each side.
 class TStaticText : public TLabel {
  public:
-  TStaticText(QWidget* parent, const ControlSettings& settings);
+  TStaticText(FormPeer& form, const ControlSettings& settings);
 };

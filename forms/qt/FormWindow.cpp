@@ -3,8 +3,10 @@
 #include <QCloseEvent>
 #include <QScrollBar>
 #include <QWindow>
-#include <algorithm>
+#include <span>
 #include <utility>
+
+#include "shared/TabOrder.h"
 
 FormWindow::FormWindow(QRect designedFrameGeometry)
     : designedFrameGeometry_(designedFrameGeometry), client_(new QWidget) {
@@ -64,31 +66,22 @@ bool FormWindow::CanTakeFocus(const QWidget* widget) const {
 }
 
 void FormWindow::FocusFirstTabStop() {
-  const auto first = std::find_if(tabStops_.begin(), tabStops_.end(),
-                                  [this](const QWidget* w) { return CanTakeFocus(w); });
-  if (first != tabStops_.end()) {
-    (*first)->setFocus(Qt::ActiveWindowFocusReason);
+  QWidget* first = FirstTabStop(std::span<QWidget* const>(tabStops_),
+                                [this](const QWidget* w) { return CanTakeFocus(w); });
+  if (first != nullptr) {
+    first->setFocus(Qt::ActiveWindowFocusReason);
   }
 }
 
 bool FormWindow::focusNextPrevChild(bool next) {
-  const auto count = static_cast<std::ptrdiff_t>(tabStops_.size());
-  if (count == 0) {
+  QWidget* candidate = NextTabStop(std::span<QWidget* const>(tabStops_), focusWidget(), next,
+                                   [this](const QWidget* w) { return CanTakeFocus(w); });
+  if (candidate == nullptr) {
     return false;
   }
-  const auto current = std::find(tabStops_.begin(), tabStops_.end(), focusWidget());
-  std::ptrdiff_t index =
-      current == tabStops_.end() ? (next ? -1 : count) : current - tabStops_.begin();
-  for (std::ptrdiff_t step = 0; step < count; ++step) {
-    index = ((next ? index + 1 : index - 1) % count + count) % count;
-    QWidget* candidate = tabStops_[static_cast<std::size_t>(index)];
-    if (CanTakeFocus(candidate)) {
-      candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-      ensureWidgetVisible(candidate);
-      return true;
-    }
-  }
-  return false;
+  candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  ensureWidgetVisible(candidate);
+  return true;
 }
 
 void FormWindow::FitFrameToDesignedSize() {

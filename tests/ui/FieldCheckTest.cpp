@@ -10,7 +10,7 @@ namespace {
 constexpr const char* Reminder = "Сначала введите данные";
 
 QLineEdit* LineEdit(const TEdit& field) {
-  return qobject_cast<QLineEdit*>(field.Widget());
+  return qobject_cast<QLineEdit*>(WidgetOf(field));
 }
 
 std::size_t Reminders(const WindowFixture& fixture) {
@@ -63,7 +63,7 @@ class FieldCheckTest : public QObject {
 
     // The start button stays usable; a run then names the empty field.
     QVERIFY(fixture.Form().Button1->Enabled());
-    QTest::mouseClick(fixture.Form().Button1->Widget(), Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(*fixture.Form().Button1), Qt::LeftButton);
     QCOMPARE(fixture.Boxes().back().Text, "'' is not a valid integer value.");
   }
 

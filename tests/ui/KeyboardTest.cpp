@@ -36,7 +36,7 @@ class KeyboardTest : public QObject {
   void tabSkipsADisabledButton() {
     WindowFixture fixture;
     fixture.ShowAndActivate();
-    fixture.Form().BitBtn1->Widget()->setFocus();
+    WidgetOf(*fixture.Form().BitBtn1)->setFocus();
     fixture.Form().Button1->SetEnabled(false);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(FocusName(), QStringLiteral("Edit1"));

@@ -9,15 +9,16 @@
 #include <new>
 #include <stdexcept>
 
-#include "ApplicationTitle.h"
 #include "EConvertError.h"
-#include "ErrorBoxText.h"
 #include "EventDispatch.h"
+#include "FormDescription.h"
 #include "MessageBoxes.h"
 #include "ShowMessage.h"
 #include "TApplication.h"
 #include "TestRegistry.h"
 #include "WindowFixture.h"
+#include "shared/ApplicationTitle.h"
+#include "shared/ErrorBoxText.h"
 
 namespace {
 
@@ -91,6 +92,55 @@ class LayerTest : public QObject {
     QFETCH(QString, message);
     QFETCH(QString, text);
     QCOMPARE(QString::fromStdString(ErrorBoxText(message.toStdString())), text);
+  }
+
+  // A description row with a setting that its control would ignore does not compile; see
+  // RefusedDescription.cpp for the compiler's side of it.
+  void findsSettingsThatAControlWouldIgnore() {
+    using Slot = ControlSlot<TForm1>;
+    const ControlSettings plain{};
+    ControlSettings autoSized{};
+    autoSized.AutoSize = true;
+    const FormHandler<TForm1> handler = &TForm1::Edit1Change;
+    struct Case {
+      const char* name;
+      Slot slot;
+      ControlSettings settings;
+      int tabOrder;
+      FormHandler<TForm1> event;
+      TBitBtnKind kind;
+      IgnoredSetting expected;
+    };
+    const Case cases[] = {
+        {"plain label", &TForm1::Label2, autoSized, NoTabStop, nullptr, bkCustom,
+         IgnoredSetting::None},
+        {"edit field with an event", &TForm1::Edit1, autoSized, 1, handler, bkCustom,
+         IgnoredSetting::None},
+        {"button with an event", &TForm1::Button1, plain, 0, handler, bkCustom,
+         IgnoredSetting::None},
+        {"bitmap button with a kind", &TForm1::BitBtn1, plain, 9, handler, bkIgnore,
+         IgnoredSetting::None},
+        {"static text holding a tab order", &TForm1::StaticText1, autoSized, 7, nullptr, bkCustom,
+         IgnoredSetting::None},
+        {"event on a label", &TForm1::Label2, plain, NoTabStop, handler, bkCustom,
+         IgnoredSetting::EventOnALabel},
+        {"event on a static text", &TForm1::StaticText1, plain, 7, handler, bkCustom,
+         IgnoredSetting::EventOnALabel},
+        {"AutoSize on a button", &TForm1::Button1, autoSized, 0, nullptr, bkCustom,
+         IgnoredSetting::AutoSizeOnAButton},
+        {"AutoSize on a bitmap button", &TForm1::BitBtn1, autoSized, 9, nullptr, bkIgnore,
+         IgnoredSetting::AutoSizeOnAButton},
+        {"tab order on a label", &TForm1::Label3, plain, 3, nullptr, bkCustom,
+         IgnoredSetting::TabOrderOnALabel},
+        {"kind on a push button", &TForm1::Button1, plain, 0, nullptr, bkIgnore,
+         IgnoredSetting::GlyphKindOnAPlainControl},
+        {"kind on an edit field", &TForm1::Edit2, plain, 2, nullptr, bkIgnore,
+         IgnoredSetting::GlyphKindOnAPlainControl},
+    };
+    for (const Case& c : cases) {
+      QVERIFY2(IgnoredSettingOf(c.slot, c.settings, c.tabOrder, c.event, c.kind) == c.expected,
+               c.name);
+    }
   }
 
   // Whatever leaves a handler is shown once, and the program goes on.

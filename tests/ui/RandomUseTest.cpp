@@ -10,11 +10,11 @@
 #include <functional>
 #include <vector>
 
-#include "ErrorBoxText.h"
 #include "Exception.h"
 #include "RunCompatibility.h"
 #include "TestRegistry.h"
 #include "WindowFixture.h"
+#include "shared/ErrorBoxText.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ quint32 EnvironmentNumber(const char* name, quint32 fallback) {
 }
 
 QLineEdit* LineEdit(const TEdit* field) {
-  return qobject_cast<QLineEdit*>(field->Widget());
+  return qobject_cast<QLineEdit*>(WidgetOf(*field));
 }
 
 // What the result area shows, or what a run on the fields' texts should make it show.
@@ -292,10 +292,10 @@ class RandomUseTest : public QObject {
   // either key there would close the window.
   bool PressSpaceOrEnter(Qt::Key key) {
     TForm1& form = fixture_->Form();
-    if (Focus() == form.BitBtn1->Widget()) {
+    if (Focus() == WidgetOf(*form.BitBtn1)) {
       return PressEditingKey(Qt::Key_Tab, Qt::NoModifier, "Tab");
     }
-    const bool runs = Focus() == form.Button1->Widget() && form.Button1->Enabled();
+    const bool runs = Focus() == WidgetOf(*form.Button1) && form.Button1->Enabled();
     Note(QString(key == Qt::Key_Space ? "Space" : "Enter") + " in " + Focus()->objectName());
     QTest::keyClick(Focus(), key);
     if (runs) {
@@ -318,7 +318,7 @@ class RandomUseTest : public QObject {
   }
 
   bool ClickStart() {
-    QWidget* start = fixture_->Form().Button1->Widget();
+    QWidget* start = WidgetOf(*fixture_->Form().Button1);
     Note("click Button1");
     const bool runs = start->isEnabled();
     QTest::mouseClick(start, Qt::LeftButton, Qt::NoModifier, RandomPointIn(start));

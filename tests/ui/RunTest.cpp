@@ -50,7 +50,7 @@ class RunTest : public QObject {
     // The result line follows its text from its designed corner.
     QCOMPARE(form.Label1->Left(), 536);
     QCOMPARE(form.Label1->Top(), 272);
-    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(form.Label1->Widget());
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(WidgetOf(*form.Label1));
     QCOMPARE(line->text(QAccessible::Name), QStringLiteral("   T1/4  T2/4"));
     QVERIFY(fixture.Boxes().empty());
   }
@@ -59,12 +59,12 @@ class RunTest : public QObject {
     WindowFixture fixture;
     TForm1& form = fixture.Form();
     SetDates(form, "1", "25");
-    QTest::mouseClick(form.Button1->Widget(), Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(*form.Button1), Qt::LeftButton);
     QCOMPARE(fixture.ResultArea(), "harmony");
     QCOMPARE(form.Label1->Caption(), "  T1  T1/4  T3/4");
 
     SetDates(form, "1", "2");
-    QTest::mouseClick(form.Button1->Widget(), Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(*form.Button1), Qt::LeftButton);
     QCOMPARE(fixture.ResultArea(), "no harmony");
     QCOMPARE(form.StaticText2->Caption(), "Ваши биоритмы не гармоничны ни по одному из циклов");
   }
@@ -95,12 +95,12 @@ class RunTest : public QObject {
     QFETCH(QString, boxText);
     WindowFixture fixture;
     TForm1& form = fixture.Form();
-    QTest::mouseClick(form.Button1->Widget(), Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(*form.Button1), Qt::LeftButton);
     QCOMPARE(fixture.ResultArea(), "harmony");
     FieldNamed(form, field)->SetText(text.toStdString());
     fixture.ForgetBoxesAndEvents();
 
-    QTest::mouseClick(form.Button1->Widget(), Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(*form.Button1), Qt::LeftButton);
     QCOMPARE(fixture.Boxes().size(), std::size_t{1});
     const MessageBoxRequest& box = fixture.Boxes().front();
     QCOMPARE(QString::fromStdString(box.Text), boxText);
@@ -111,7 +111,7 @@ class RunTest : public QObject {
 
     // The window goes on: mend the field and run again.
     FieldNamed(form, field)->SetText(field == "Edit6" ? "11" : "8");
-    QTest::mouseClick(form.Button1->Widget(), Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(*form.Button1), Qt::LeftButton);
     QVERIFY(fixture.ResultArea() != "empty");
   }
 
@@ -120,9 +120,9 @@ class RunTest : public QObject {
     TForm1& form = fixture.Form();
     fixture.ShowAndActivate();
     SetDates(form, "1", "1");
-    QTest::mouseClick(form.Button1->Widget(), Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(*form.Button1), Qt::LeftButton);
     QCOMPARE(form.Label1->Caption(), "  T1  T2  T3  T1/4  T2/4  T3/4");
-    QVERIFY(form.Label1->Widget()->parentWidget()->minimumWidth() >=
+    QVERIFY(WidgetOf(*form.Label1)->parentWidget()->minimumWidth() >=
             form.Label1->Left() + form.Label1->Width());
   }
 };

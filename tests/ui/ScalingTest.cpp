@@ -31,7 +31,7 @@ class ScalingTest : public QObject {
     QVERIFY(near(form.Edit7->Left(), 392));
     QVERIFY(near(form.Edit7->Height(), 28));
     QVERIFY(near(form.BitBtn1->Top(), 312));
-    auto* field = qobject_cast<QLineEdit*>(form.Edit1->Widget());
+    auto* field = qobject_cast<QLineEdit*>(WidgetOf(*form.Edit1));
     QVERIFY(near(field->font().pixelSize(), 16));
 
     // The outer size stays as designed, so the larger layout scrolls.

@@ -52,14 +52,14 @@ class ScreenshotTest : public QObject {
     fixture.ShowAndActivate();
     // Frame and title bar included, as the window manager reports them.
     QTRY_COMPARE(fixture.Window()->frameGeometry(), QRect(196, 114, 845, 380));
-    QCOMPARE(QApplication::focusWidget(), fixture.Form().Button1->Widget());
+    QCOMPARE(QApplication::focusWidget(), WidgetOf(*fixture.Form().Button1));
     SaveScreen("startup");
   }
 
   void showsTheVerdicts() {
     WindowFixture fixture;
     fixture.ShowAndActivate();
-    QTRY_COMPARE(QApplication::focusWidget(), fixture.Form().Button1->Widget());
+    QTRY_COMPARE(QApplication::focusWidget(), WidgetOf(*fixture.Form().Button1));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTRY_COMPARE(fixture.ResultArea(), std::string("harmony"));
     SaveScreen("default-verdict");
@@ -67,13 +67,13 @@ class ScreenshotTest : public QObject {
     fixture.Form().Edit5->SetText("09");
     fixture.Form().Edit6->SetText("02");
     fixture.Form().Edit7->SetText("1955");
-    QTest::mouseClick(fixture.Form().Button1->Widget(), Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(*fixture.Form().Button1), Qt::LeftButton);
     QCOMPARE(fixture.ResultArea(), std::string("no harmony"));
     SaveScreen("no-harmony");
 
     // The longest result line still fits the designed window.
     fixture.Form().Edit5->SetText("08");
-    QTest::mouseClick(fixture.Form().Button1->Widget(), Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(*fixture.Form().Button1), Qt::LeftButton);
     QCOMPARE(fixture.Form().Label1->Caption(), "  T1  T2  T3  T1/4  T2/4  T3/4");
     auto* window = qobject_cast<QAbstractScrollArea*>(fixture.Window());
     QVERIFY(!window->horizontalScrollBar()->isVisible());
@@ -85,7 +85,7 @@ class ScreenshotTest : public QObject {
     fixture.ShowAndActivate();
     fixture.Form().Edit3->SetText("1955 ");
     PictureNextBox("error-box");
-    QTest::mouseClick(fixture.Form().Button1->Widget(), Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(*fixture.Form().Button1), Qt::LeftButton);
     QCOMPARE(fixture.ResultArea(), std::string("empty"));
 
     PictureNextBox("reminder-box");

@@ -51,7 +51,7 @@ class StartUpTest : public QObject {
   void givesTheFocusToTheStartButtonOnFirstActivation() {
     WindowFixture fixture;
     fixture.ShowAndActivate();
-    QCOMPARE(QApplication::focusWidget(), fixture.Form().Button1->Widget());
+    QCOMPARE(QApplication::focusWidget(), WidgetOf(*fixture.Form().Button1));
   }
 
   void showsTheLegendLetterForLetter() {

@@ -7,6 +7,7 @@
 
 #include "MessageBoxes.h"
 #include "Unit1.h"
+#include "qt/Peers.h"
 
 // A fresh main window for each test, with its message boxes and events recorded instead of
 // shown, so that nothing blocks.
@@ -22,7 +23,7 @@ class WindowFixture {
   ~WindowFixture();
 
   TForm1& Form() { return *form_; }
-  QWidget* Window() { return form_->Window(); }
+  QWidget* Window() { return WindowOf(*form_); }
   // Shows the window and waits until it is active, as a user would find it.
   void ShowAndActivate();
 

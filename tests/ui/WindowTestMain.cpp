@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "ProgramResources.h"
 #include "TApplication.h"
 #include "TestRegistry.h"
 
@@ -31,7 +32,7 @@ int main(int argc, char* argv[]) {
     }
     return 2;
   }
-  Application->Initialize();
+  Application->Initialize(ProgramResources);
   int status = 0;
   {
     const std::unique_ptr<QObject> test = Registry().at(argv[1])();

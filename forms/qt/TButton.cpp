@@ -5,13 +5,15 @@
 #include "EventDispatch.h"
 #include "qt/ButtonWidget.h"
 #include "qt/Colors.h"
+#include "qt/Peers.h"
 #include "qt/Text.h"
 
-TButton::TButton(QWidget* parent, const ControlSettings& settings)
-    : TButton(new ButtonWidget(parent), settings) {}
+TButton::TButton(FormPeer& form, const ControlSettings& settings)
+    : TButton(std::make_unique<ControlPeer>(new ButtonWidget(form.Client())), settings) {}
 
-TButton::TButton(QAbstractButton* button, const ControlSettings& settings)
-    : TControl(button, settings) {
+TButton::TButton(std::unique_ptr<ControlPeer> peer, const ControlSettings& settings)
+    : TControl(std::move(peer), settings) {
+  auto* const button = static_cast<QAbstractButton*>(WidgetOf(*this));
   // Push buttons draw their caption in the system's button-text colour, whatever the font says.
   QPalette palette = button->palette();
   palette.setColor(QPalette::Button, ToQColor(clBtnFace));

@@ -1,18 +1,11 @@
-#include "MessageBoxes.h"
-
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
-#include <utility>
 
-#include "qt/Text.h"
+#include "Text.h"
+#include "shared/Native.h"
 
 namespace {
-
-MessageBoxPresenter& Presenter() {
-  static MessageBoxPresenter presenter;
-  return presenter;
-}
 
 // A box without a parent is modal to the whole application. Qt centres it before it has its
 // final size; this box centres itself once it has.
@@ -30,7 +23,9 @@ class CentredMessageBox : public QMessageBox {
   }
 };
 
-void ShowRealBox(const MessageBoxRequest& request) {
+}  // namespace
+
+void ShowNativeMessageBox(const MessageBoxRequest& request) {
   CentredMessageBox box(
       request.Icon == MessageBoxIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon,
       ToQString(request.Caption), ToQString(request.Text), QMessageBox::Ok);
@@ -39,18 +34,4 @@ void ShowRealBox(const MessageBoxRequest& request) {
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Ok);
   box.exec();
-}
-
-}  // namespace
-
-void ShowMessageBox(const MessageBoxRequest& request) {
-  if (Presenter()) {
-    Presenter()(request);
-  } else {
-    ShowRealBox(request);
-  }
-}
-
-void SetMessageBoxPresenter(MessageBoxPresenter presenter) {
-  Presenter() = std::move(presenter);
 }

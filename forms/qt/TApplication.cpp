@@ -10,13 +10,12 @@
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <string>
+#include <utility>
 
-#include "ApplicationTitle.h"
-#include "ErrorBoxText.h"
-#include "Exception.h"
-#include "MessageBoxes.h"
-#include "Resources.h"
+#include "qt/Peers.h"
 #include "qt/Text.h"
+#include "shared/ApplicationTitle.h"
 
 namespace {
 
@@ -30,21 +29,9 @@ std::string ExecutablePath() {
   return std::string(path.data(), static_cast<std::size_t>(length));
 }
 
-std::string MessageOf(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const Exception& e) {
-    return e.Message();
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "Unknown error";
-  }
-}
-
-QIcon MainIcon() {
+QIcon MainIcon(const ApplicationResources& resources) {
   QIcon icon;
-  for (const char* const* xpm : ProgramResources.MainIcon) {
+  for (const char* const* xpm : resources.MainIcon) {
     icon.addPixmap(QPixmap(xpm));
   }
   return icon;
@@ -52,10 +39,20 @@ QIcon MainIcon() {
 
 }  // namespace
 
-TApplication* const Application = [] {
-  static TApplication application;
-  return &application;
-}();
+// Qt wants an argument vector that outlives it; it holds the program's own name only.
+class ApplicationPeer {
+ public:
+  explicit ApplicationPeer(std::string executablePath)
+      : executablePath_(std::move(executablePath)),
+        argv_{executablePath_.data(), nullptr},
+        application_(argc_, argv_.data()) {}
+
+ private:
+  std::string executablePath_;
+  int argc_ = 1;
+  std::array<char*, 2> argv_;
+  QApplication application_;
+};
 
 TApplication::TApplication() = default;
 
@@ -63,22 +60,20 @@ TApplication::~TApplication() {
   Finalize();
 }
 
-void TApplication::Initialize() {
-  executablePath_ = ExecutablePath();
-  title_ = ApplicationTitle(executablePath_);
-  // Qt wants an argument vector that outlives it; it holds the program's own name only.
-  argv_ = {executablePath_.data(), nullptr};
-  qtApplication_ = std::make_unique<QApplication>(argc_, argv_.data());
+void TApplication::Initialize(const ApplicationResources& resources) {
+  std::string executablePath = ExecutablePath();
+  title_ = ApplicationTitle(executablePath);
+  peer_ = std::make_unique<ApplicationPeer>(std::move(executablePath));
   // The class part of WM_CLASS, by which desktops group the window under its launcher.
   QApplication::setApplicationName(ToQString(title_));
-  QApplication::setDesktopFileName(ToQString(ProgramResources.DesktopFileName));
-  QApplication::setWindowIcon(MainIcon());
+  QApplication::setDesktopFileName(ToQString(resources.DesktopFileName));
+  QApplication::setWindowIcon(MainIcon(resources));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
 }
 
 void TApplication::Run() {
   if (mainForm_ != nullptr) {
-    mainForm_->Window()->show();
+    WindowOf(*mainForm_)->show();
     QApplication::exec();
   }
   Finalize();
@@ -91,9 +86,5 @@ void TApplication::Terminate() {
 void TApplication::Finalize() {
   mainForm_ = nullptr;
   forms_.clear();
-  qtApplication_.reset();
-}
-
-void TApplication::HandleException(std::exception_ptr error) {
-  ShowMessageBox({title_, ErrorBoxText(MessageOf(error)), MessageBoxIcon::Stop});
+  peer_.reset();
 }

@@ -1,0 +1,40 @@
+#include "TEdit.h"
+
+#include <QLineEdit>
+
+#include "EventDispatch.h"
+#include "qt/Colors.h"
+#include "qt/Peers.h"
+#include "qt/Text.h"
+
+namespace {
+
+QLineEdit* LineEditOf(const TEdit& edit) {
+  return static_cast<QLineEdit*>(WidgetOf(edit));
+}
+
+}  // namespace
+
+TEdit::TEdit(FormPeer& form, const ControlSettings& settings)
+    : TControl(std::make_unique<ControlPeer>(new QLineEdit(form.Client())), settings) {
+  QLineEdit* const edit = LineEditOf(*this);
+  QPalette palette = edit->palette();
+  palette.setColor(QPalette::Base, ToQColor(settings.Color));
+  palette.setColor(QPalette::Text, ToQColor(settings.Font.Color));
+  edit->setPalette(palette);
+  edit->setText(ToQString(settings.Caption));
+  // Qt reports every real change, from the user or from setText, and none for the same text.
+  QObject::connect(edit, &QLineEdit::textChanged, edit, [this] {
+    if (OnChange) {
+      DispatchEvent(*this, "OnChange", [this] { OnChange(this); });
+    }
+  });
+}
+
+std::string TEdit::Text() const {
+  return ToStdString(LineEditOf(*this)->text());
+}
+
+void TEdit::SetText(std::string_view text) {
+  LineEditOf(*this)->setText(ToQString(text));
+}
