@@ -1,14 +1,22 @@
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QWindow>
 
+#include "TApplication.h"
 #include "Text.h"
+#include "qt/FormWindow.h"
+#include "qt/Peers.h"
 #include "shared/Native.h"
 
 namespace {
 
-// A box without a parent is modal to the whole application. Qt centres it before it has its
-// final size; this box centres itself once it has.
+// Qt centres a box before it has its final size; this box centres itself on the screen once
+// it has. Where the window system places windows itself (Wayland), the move does nothing and
+// the box's parent decides.
 class CentredMessageBox : public QMessageBox {
  public:
   using QMessageBox::QMessageBox;
@@ -23,15 +31,58 @@ class CentredMessageBox : public QMessageBox {
   }
 };
 
+// Keys typed for a window that the box blocks, also those typed before the box opened, go to
+// the box in the order they were typed: a second Enter closes the box that the first opened.
+class KeysToBox : public QObject {
+ public:
+  explicit KeysToBox(QWidget& box) : box_(box) { qApp->installEventFilter(this); }
+  ~KeysToBox() override { qApp->removeEventFilter(this); }
+  KeysToBox(const KeysToBox&) = delete;
+  KeysToBox& operator=(const KeysToBox&) = delete;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) ||
+        !watched->isWindowType() || !box_.isVisible()) {
+      return false;
+    }
+    QWindow* const boxWindow = box_.windowHandle();
+    if (boxWindow == nullptr || watched == boxWindow) {
+      return false;
+    }
+    QCoreApplication::sendEvent(boxWindow, event);
+    return true;
+  }
+
+ private:
+  QWidget& box_;
+};
+
+// The box is a child of the main window, so that window managers and compositors keep it on
+// top of it and centre it there where the program cannot place it. Before the main window is
+// shown, or without one, it is the form window on the screen, if any.
+QWidget* BoxParent() {
+  if (Application->MainForm() != nullptr && WindowOf(*Application->MainForm())->isVisible()) {
+    return WindowOf(*Application->MainForm());
+  }
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (dynamic_cast<FormWindow*>(window) != nullptr && window->isVisible()) {
+      return window;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void ShowNativeMessageBox(const MessageBoxRequest& request) {
   CentredMessageBox box(
       request.Icon == MessageBoxIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon,
-      ToQString(request.Caption), ToQString(request.Text), QMessageBox::Ok);
+      ToQString(request.Caption), ToQString(request.Text), QMessageBox::Ok, BoxParent());
   // The text is shown as it stands, whatever it holds.
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Ok);
+  const KeysToBox typeAhead(box);
   box.exec();
 }

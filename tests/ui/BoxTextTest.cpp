@@ -58,7 +58,7 @@ ShownBox ErrorBoxFor(const QString& fieldText, const QString& picture) {
     }
     QTest::keyClick(box, Qt::Key_Return);
   });
-  fixture.Form().Button1->Widget()->setFocus();
+  WidgetOf(*fixture.Form().Button1)->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
   return shown;
 }

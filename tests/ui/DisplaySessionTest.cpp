@@ -79,13 +79,13 @@ class DisplaySessionTest : public QObject {
     SeenBox error;
     CloseNextBox(error);
     fixture.Form().Edit1->SetText("x");
-    static_cast<QAbstractButton*>(fixture.Form().Button1->Widget())->click();
+    static_cast<QAbstractButton*>(WidgetOf(*fixture.Form().Button1))->click();
     QCOMPARE(error.text, QStringLiteral("'x' is not a valid integer value."));
     QCOMPARE(error.title, QStringLiteral("biocompat"));
     QVERIFY(error.exposed);
     QCOMPARE(error.parent, fixture.Window()->windowHandle());
 
-    static_cast<QAbstractButton*>(fixture.Form().BitBtn1->Widget())->click();
+    static_cast<QAbstractButton*>(WidgetOf(*fixture.Form().BitBtn1))->click();
     QTRY_VERIFY(!fixture.Window()->isVisible());
   }
 };

@@ -45,7 +45,7 @@ class LongTextTest : public QObject {
     QVERIFY(QApplication::clipboard()->text() == text);
 
     fixture.ForgetBoxesAndEvents();
-    fixture.Form().Button1->Widget()->setFocus();
+    WidgetOf(*fixture.Form().Button1)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(fixture.Boxes().size(), std::size_t{1});
     QVERIFY(QString::fromStdString(fixture.Boxes()[0].Text) ==

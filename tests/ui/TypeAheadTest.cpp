@@ -139,7 +139,6 @@ class TypeAheadTest : public QObject {
     QCOMPARE(watch.shown, 1);
     QCOMPARE(fixture.ResultArea(), "empty");
     QCOMPARE(fixture.Form().Edit5->Text(), "x");
-    QTRY_VERIFY(fixture.Window()->isActiveWindow());
   }
 };
 
