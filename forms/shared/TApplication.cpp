@@ -20,10 +20,10 @@ std::string MessageOf(const std::exception_ptr& error) {
 
 }  // namespace
 
-TApplication* const Application = [] {
-  static TApplication application;
-  return &application;
-}();
+// Never destroyed: a window system that loses its display may end the program with exit()
+// from inside the message loop, and a static application object would then free its windows
+// after the toolkit's own globals are gone. A normal end frees them in Run.
+TApplication* const Application = new TApplication;
 
 void TApplication::HandleException(std::exception_ptr error) {
   ShowMessageBox({title_, ErrorBoxText(MessageOf(error)), MessageBoxIcon::Stop});
