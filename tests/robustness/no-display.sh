@@ -3,7 +3,7 @@
 # standard error, naming the display it tried, and ends with status 1 (no abort, no core).
 #   no-display.sh PROGRAM
 set -uo pipefail
-program=$1
+program=$(realpath "$1")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
