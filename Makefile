@@ -15,6 +15,8 @@ TEST_PACKAGES := $(DISPLAY_PACKAGES)
 PACKAGE_PACKAGES := dpkg-dev file
 # The desktop tests: the launcher's and AppStream's validators, lintian, picture tools.
 TEST_PACKAGES += desktop-file-utils appstream lintian imagemagick $(PACKAGE_PACKAGES)
+# Wayland sessions, native and through XWayland, under a private weston.
+TEST_PACKAGES += weston qt6-wayland xwayland
 # The package is made from the optimised build, never from the sanitizer build.
 PACKAGE_PRESET := $(if $(filter true,$(CI)),ci,default)
 BENCH_PACKAGES := g++ cmake ninja-build libboost-dev libbenchmark-dev
