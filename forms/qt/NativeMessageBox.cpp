@@ -2,17 +2,25 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 
 #include "TApplication.h"
 #include "Text.h"
+#include "qt/BoxTextLayout.h"
 #include "qt/FormWindow.h"
 #include "qt/Peers.h"
+#include "shared/BoxText.h"
 #include "shared/Native.h"
 
 namespace {
+
+// Wider than this, QMessageBox breaks the text into lines itself, at word boundaries only.
+constexpr int QtMessageBoxWidthLimit = 500;
 
 // Qt centres a box before it has its final size; this box centres itself on the screen once
 // it has. Where the window system places windows itself (Wayland), the move does nothing and
@@ -73,16 +81,40 @@ QWidget* BoxParent() {
   return nullptr;
 }
 
+QLabel* TextLabelOf(const QMessageBox& box) {
+  return box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+}
+
+QFont TextFontOf(const QMessageBox& box) {
+  const QLabel* label = TextLabelOf(box);
+  return label != nullptr ? label->font() : box.font();
+}
+
+// The room for the text, so that the box fits on the screen: at most three quarters of it
+// high, and no wider than Qt lets a box grow before it breaks lines of its own.
+QSize TextRoomOf(QMessageBox& box) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect available = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+  box.ensurePolished();
+  box.layout()->activate();
+  const QLabel* label = TextLabelOf(box);
+  const QSize around =
+      box.layout()->totalMinimumSize() - (label != nullptr ? label->minimumSizeHint() : QSize());
+  const int widest = std::min(available.width() / 2, QtMessageBoxWidthLimit);
+  return {widest - around.width() - 1, available.height() * 3 / 4 - around.height()};
+}
+
 }  // namespace
 
 void ShowNativeMessageBox(const MessageBoxRequest& request) {
   CentredMessageBox box(
       request.Icon == MessageBoxIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon,
-      ToQString(request.Caption), ToQString(request.Text), QMessageBox::Ok, BoxParent());
+      ToQString(request.Caption), QStringLiteral("x"), QMessageBox::Ok, BoxParent());
   // The text is shown as it stands, whatever it holds.
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Ok);
+  box.setText(FittedBoxText(BoxTextOf(request), TextFontOf(box), TextRoomOf(box)));
   const KeysToBox typeAhead(box);
   box.exec();
 }

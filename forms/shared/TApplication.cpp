@@ -1,20 +1,28 @@
 #include "TApplication.h"
 
+#include <optional>
+#include <string>
+
 #include "Exception.h"
 #include "MessageBoxes.h"
 #include "shared/ErrorBoxText.h"
 
 namespace {
 
-std::string MessageOf(const std::exception_ptr& error) {
+struct ErrorMessage {
+  std::string Text;
+  std::optional<TextSpan> Quoted;
+};
+
+ErrorMessage MessageOf(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
   } catch (const Exception& e) {
-    return e.Message();
+    return {e.Message(), e.Quoted()};
   } catch (const std::exception& e) {
-    return e.what();
+    return {e.what(), std::nullopt};
   } catch (...) {
-    return "Unknown error";
+    return {"Unknown error", std::nullopt};
   }
 }
 
@@ -26,5 +34,7 @@ std::string MessageOf(const std::exception_ptr& error) {
 TApplication* const Application = new TApplication;
 
 void TApplication::HandleException(std::exception_ptr error) {
-  ShowMessageBox({title_, ErrorBoxText(MessageOf(error)), MessageBoxIcon::Stop});
+  const ErrorMessage message = MessageOf(error);
+  // The full stop goes at the end, so the quoted part keeps its place.
+  ShowMessageBox({title_, ErrorBoxText(message.Text), MessageBoxIcon::Stop, message.Quoted});
 }

@@ -12,6 +12,7 @@
 #include "ShowMessage.h"
 #include "TestRegistry.h"
 #include "WindowFixture.h"
+#include "shared/BoxText.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ const QChar Ellipsis(0x2026);
 struct ShownBox {
   QRect frame;
   QRect button;
-  QString text;    // as the box's label holds it
+  QString text;  // as the box's label holds it
   QFont font;
   QRect textArea;  // the label's contents
   QSize textNeeds;
@@ -45,12 +46,9 @@ ShownBox ErrorBoxFor(const QString& fieldText, const QString& picture) {
     const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     QVERIFY(label != nullptr);
     QAbstractButton* ok = box->buttons().value(0);
-    shown = {box->frameGeometry(),
-             QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()),
-             label->text(),
-             label->font(),
-             label->contentsRect(),
-             label->sizeHint()};
+    shown = {box->frameGeometry(),  QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()),
+             label->text(),         label->font(),
+             label->contentsRect(), label->sizeHint()};
     const QString directory = qEnvironmentVariable("BIOCOMPAT_SCREENSHOT_DIR");
     if (!directory.isEmpty()) {
       QDir().mkpath(directory);
@@ -70,16 +68,20 @@ QString WithoutLineBreaks(QString text) {
 void VerifyFitsOnTheScreen(const ShownBox& box) {
   const QRect screen = QApplication::primaryScreen()->geometry();
   QVERIFY2(screen.contains(box.frame), qPrintable(QStringLiteral("box %1,%2 %3x%4")
-                                                       .arg(box.frame.x())
-                                                       .arg(box.frame.y())
-                                                       .arg(box.frame.width())
-                                                       .arg(box.frame.height())));
+                                                      .arg(box.frame.x())
+                                                      .arg(box.frame.y())
+                                                      .arg(box.frame.width())
+                                                      .arg(box.frame.height())));
   QVERIFY(screen.contains(box.button));
   QVERIFY(box.textNeeds.width() <= box.textArea.width());
   QVERIFY(box.textNeeds.height() <= box.textArea.height());
-  // No line is wider than the label, so nothing is cut off on the right.
+  // No line is wider than the label, so nothing is cut off on the right. The blank at which a
+  // line breaks ends it unseen.
   const QFontMetrics metrics(box.font);
-  for (const QString& line : QString(box.text).replace(QChar::LineSeparator, '\n').split('\n')) {
+  for (QString line : QString(box.text).replace(QChar::LineSeparator, '\n').split('\n')) {
+    while (line.endsWith(' ')) {
+      line.chop(1);
+    }
     QVERIFY2(metrics.horizontalAdvance(line) <= box.textArea.width(),
              qPrintable(line.left(40) + "..."));
   }
@@ -126,7 +128,8 @@ class BoxTextTest : public QObject {
     const QString shown = WithoutLineBreaks(box.text);
     const QString start = WithoutLineBreaks(fieldText.left(20));
     const QString end = WithoutLineBreaks(fieldText.right(20));
-    QVERIFY2(shown.startsWith("'" + QString(FirstStrongIsolate) + start), qPrintable(shown.left(40)));
+    QVERIFY2(shown.startsWith("'" + QString(FirstStrongIsolate) + start),
+             qPrintable(shown.left(40)));
     QVERIFY2(shown.endsWith(end + PopDirectionalIsolate + Wording), qPrintable(shown.right(60)));
     QVERIFY(shown.contains(Ellipsis));
   }
@@ -144,7 +147,8 @@ class BoxTextTest : public QObject {
     QTest::addColumn<QString>("fieldText");
     QTest::newRow("right-to-left override, never closed") << QStringLiteral("\u202E8002");
     QTest::newRow("right-to-left override around digits") << QStringLiteral("\u202E8002\u202C");
-    QTest::newRow("right-to-left mark and Hebrew") << QStringLiteral("\u200F\u05E9\u05DC\u05D5\u05DD");
+    QTest::newRow("right-to-left mark and Hebrew")
+        << QStringLiteral("\u200F\u05E9\u05DC\u05D5\u05DD");
     QTest::newRow("right-to-left embedding") << QStringLiteral("\u202B12");
   }
 
@@ -168,6 +172,33 @@ class BoxTextTest : public QObject {
              "'" + QString(FirstStrongIsolate) + fieldText + PopDirectionalIsolate + Wording);
   }
 
+  void onlyTheQuotedTextStandsBetweenIsolates_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("nothing quoted") << "disk on fire." << -1 << 0 << "[disk on fire.]";
+    QTest::newRow("a field's text") << "'8 ' is not a valid integer value." << 1 << 2
+                                    << "'\u2068[8 ]\u2069' is not a valid integer value.";
+    QTest::newRow("an empty field") << "'' is not a valid integer value." << 1 << 0
+                                    << "'\u2068[]\u2069' is not a valid integer value.";
+    QTest::newRow("a span past the end") << "'ab" << 1 << 9 << "'\u2068[ab]\u2069";
+  }
+
+  // What both back ends show: the quoted text, marked here by brackets, alone is isolated.
+  void onlyTheQuotedTextStandsBetweenIsolates() {
+    QFETCH(QString, text);
+    QFETCH(int, offset);
+    QFETCH(int, length);
+    QFETCH(QString, shown);
+    MessageBoxRequest request{"biocompat", text.toStdString(), MessageBoxIcon::Stop, {}};
+    if (offset >= 0) {
+      request.Quoted = TextSpan{static_cast<std::size_t>(offset), static_cast<std::size_t>(length)};
+    }
+    const BoxText parts = BoxTextOf(request);
+    QCOMPARE(QString::fromStdString(parts.Before + "[" + parts.Middle + "]" + parts.After), shown);
+  }
+
   void aLongReminderKeepsItsStartAndEnd() {
     const QString text = Words(40'000);
     ShownBox shown;
@@ -177,8 +208,8 @@ class BoxTextTest : public QObject {
       QVERIFY(QTest::qWaitForWindowExposed(box));
       const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
       QAbstractButton* ok = box->buttons().value(0);
-      shown = {box->frameGeometry(), QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()),
-               label->text(),        label->font(),
+      shown = {box->frameGeometry(),  QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()),
+               label->text(),         label->font(),
                label->contentsRect(), label->sizeHint()};
       QTest::keyClick(box, Qt::Key_Escape);
     });
