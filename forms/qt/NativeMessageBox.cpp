@@ -1,18 +1,16 @@
 #include <QApplication>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
-#include <QWindow>
 #include <algorithm>
 
 #include "TApplication.h"
 #include "Text.h"
 #include "qt/BoxTextLayout.h"
 #include "qt/FormWindow.h"
+#include "qt/KeysToBox.h"
 #include "qt/Peers.h"
 #include "shared/BoxText.h"
 #include "shared/Native.h"
@@ -37,33 +35,6 @@ class CentredMessageBox : public QMessageBox {
       move(available.center() - QPoint(width() / 2, height() / 2));
     }
   }
-};
-
-// Keys typed for a window that the box blocks, also those typed before the box opened, go to
-// the box in the order they were typed: a second Enter closes the box that the first opened.
-class KeysToBox : public QObject {
- public:
-  explicit KeysToBox(QWidget& box) : box_(box) { qApp->installEventFilter(this); }
-  ~KeysToBox() override { qApp->removeEventFilter(this); }
-  KeysToBox(const KeysToBox&) = delete;
-  KeysToBox& operator=(const KeysToBox&) = delete;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) ||
-        !watched->isWindowType() || !box_.isVisible()) {
-      return false;
-    }
-    QWindow* const boxWindow = box_.windowHandle();
-    if (boxWindow == nullptr || watched == boxWindow) {
-      return false;
-    }
-    QCoreApplication::sendEvent(boxWindow, event);
-    return true;
-  }
-
- private:
-  QWidget& box_;
 };
 
 // The box is a child of the main window, so that window managers and compositors keep it on

@@ -9,6 +9,12 @@ tests=$1
 backend=$2
 mode=$3
 
+# Under the sanitizers: Qt unloads its Wayland plugin before the leak check, so only a full
+# unwinding shows the libraries behind what they leave allocated.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
+fi
+
 scratch=$(mktemp -d)
 chmod 700 "$scratch"
 cleanup() {
