@@ -82,21 +82,20 @@ QString FittedBoxText(const BoxText& text, const QFont& font, QSize room) {
   if (whole.Height <= room.height()) {
     return whole.Text;
   }
-  // Keeps the most characters at each end of the middle that still fit. A character takes a
-  // pixel at least, which bounds the search.
+  // Keeps the most characters at each end of the middle that still fit, searching up to one
+  // character for each pixel of every line.
   const QVector<qsizetype> boundaries = CharacterBoundaries(middle);
   const qsizetype characters = boundaries.size() - 1;
   const qsizetype lines =
       std::max<qsizetype>(1, room.height() / std::max(1, QFontMetrics(font).lineSpacing()));
-  qsizetype low = 0;
-  qsizetype high = std::min(characters / 2, lines * width);
-  Wrapped best;
-  auto shortened = [&](qsizetype kept) {
+  const auto shortened = [&](qsizetype kept) {
     return Wrap(before + middle.left(boundaries[kept]) + Ellipsis +
                     middle.mid(boundaries[characters - kept]) + after,
                 font, width);
   };
-  best = shortened(0);
+  qsizetype low = 0;
+  qsizetype high = std::min(characters / 2, lines * width);
+  Wrapped best = shortened(0);
   while (low < high) {
     const qsizetype kept = (low + high + 1) / 2;
     Wrapped candidate = shortened(kept);
