@@ -19,6 +19,15 @@ resident_kb() {
   awk '/^VmRSS:/ { print $2 }' "/proc/$program_pid/status"
 }
 
+wait_for_focus_back() {
+  for _ in $(seq 200); do
+    [ "$(xdotool getwindowfocus)" = "$program_window" ] && return
+    sleep 0.01
+  done
+  echo "FAIL: the window did not get the focus back after the box" >&2
+  exit 1
+}
+
 start_program "$program"
 sleep 0.5
 xdotool windowactivate --sync "$program_window"
@@ -29,7 +38,12 @@ for i in $(seq 1 "$runs"); do
     xdotool key --delay 2 Return
   else
     # Partner 1's day becomes "x": the run's error box, which Enter closes; then "08" again.
-    xdotool key --delay 2 Tab x shift+Tab Return Return Tab 0 8 shift+Tab
+    # As a user would, it waits for the box, and for the window to have the focus again.
+    xdotool key --delay 2 Tab x shift+Tab Return
+    xdotool search --sync --onlyvisible --name '^biocompat$' >/dev/null
+    xdotool key Return
+    wait_for_focus_back
+    xdotool key --delay 2 Tab 0 8 shift+Tab
   fi
   if [ $((i % 100)) -eq 0 ]; then
     kb=$(resident_kb)
