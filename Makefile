@@ -6,8 +6,10 @@ PRESET ?= $(if $(filter true,$(CI)),ci,default)
 JOBS ?= $(shell nproc)
 
 # The presets configure the tests too (make run takes its screenshot with a test tool), so
-# GoogleTest belongs to every build.
-BUILD_PACKAGES := g++ cmake ninja-build libboost-dev qt6-base-dev fonts-liberation libgtest-dev
+# GoogleTest belongs to every build. Qt's private headers give the window system's event queue,
+# which the message boxes drain for keys typed ahead.
+BUILD_PACKAGES := g++ cmake ninja-build libboost-dev qt6-base-dev qt6-base-private-dev \
+                  fonts-liberation libgtest-dev
 # A real X server with a window manager for the screenshots and the exit tests.
 DISPLAY_PACKAGES := xvfb openbox x11-utils x11-xserver-utils xdotool wmctrl
 TEST_PACKAGES := $(DISPLAY_PACKAGES)

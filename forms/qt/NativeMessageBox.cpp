@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 
 #include "TApplication.h"
@@ -86,6 +87,9 @@ void ShowNativeMessageBox(const MessageBoxRequest& request) {
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Ok);
   box.setText(FittedBoxText(BoxTextOf(request), TextFontOf(box), TextRoomOf(box)));
-  const KeysToBox typeAhead(box);
+  KeysToBox typeAhead(box);
+  typeAhead.TakeWaitingInput();
+  QTimer::singleShot(0, &box, [&typeAhead] { typeAhead.ReplayIntoBox(); });
   box.exec();
+  typeAhead.ReplayRest();
 }

@@ -1,12 +1,8 @@
 #include <QApplication>
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
-#include <QWindow>
-#include <utility>
-#include <vector>
 
 #include "MessageBoxes.h"
 #include "TestRegistry.h"
@@ -14,31 +10,12 @@
 
 namespace {
 
-struct Keystroke {
-  QEvent::Type type;
-  Qt::Key key;
-  QString text;
-};
-
-Keystroke Press(Qt::Key key, QString text) {
-  return {QEvent::KeyPress, key, std::move(text)};
-}
-
-Keystroke Release(Qt::Key key, QString text) {
-  return {QEvent::KeyRelease, key, std::move(text)};
-}
-
-// Queues the keystrokes for the window as the window system would deliver them when they are
-// typed faster than the program answers: all of them are waiting before the first is handled.
-void TypeAhead(QWidget* window, const std::vector<Keystroke>& keystrokes) {
-  for (const Keystroke& k : keystrokes) {
-    QCoreApplication::postEvent(window->windowHandle(),
-                                new QKeyEvent(k.type, k.key, Qt::NoModifier, k.text));
-  }
-}
-
-QString TextOf(Qt::Key key) {
-  return key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+// Types on the X server's keyboard, as fast as it takes keys, into the window with the focus.
+// The test's own loop waits meanwhile, so every key is queued before the program handles the
+// first: type-ahead as a fast typist makes it.
+void TypeAhead(const QString& keys) {
+  const QStringList arguments = QProcess::splitCommand(keys);
+  QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), arguments), 0);
 }
 
 // Counts the real boxes that open, and closes one left open so that a test cannot hang on it.
@@ -69,72 +46,64 @@ class BoxWatch : public QObject {
 
 }  // namespace
 
-// Keys typed ahead of the program are handled in the order they were typed.
+// Keys typed ahead of the program are handled in the order they were typed, on a real X server.
 class TypeAheadTest : public QObject {
   Q_OBJECT
 
  private slots:
   void keysTypedAfterTheStartKeyComeAfterTheRun_data() {
-    QTest::addColumn<int>("startKey");
-    QTest::addColumn<bool>("overlapping");
-    QTest::newRow("Enter, then Tab") << int{Qt::Key_Return} << false;
-    QTest::newRow("Enter held while Tab goes down") << int{Qt::Key_Return} << true;
-    QTest::newRow("space, then Tab") << int{Qt::Key_Space} << false;
-    QTest::newRow("space held while Tab goes down") << int{Qt::Key_Space} << true;
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("Enter, then Tab") << "key --delay 0 Return Tab 8 space";
+    QTest::newRow("Enter held while Tab goes down")
+        << "keydown Return keydown Tab keyup Return keyup Tab key --delay 0 8 space";
+    QTest::newRow("space, then Tab") << "key --delay 0 space Tab 8 space";
+    QTest::newRow("space held while Tab goes down")
+        << "keydown space keydown Tab keyup space keyup Tab key --delay 0 8 space";
   }
 
   // Tab then "8 " lands in partner 1's day field; the run must still see the default dates.
   void keysTypedAfterTheStartKeyComeAfterTheRun() {
-    QFETCH(int, startKey);
-    QFETCH(bool, overlapping);
-    const auto start = static_cast<Qt::Key>(startKey);
+    QFETCH(QString, keys);
     WindowFixture fixture;
     fixture.ShowAndActivate();
     fixture.ForgetBoxesAndEvents();
 
-    std::vector<Keystroke> keys;
-    keys.push_back(Press(start, TextOf(start)));
-    if (!overlapping) {
-      keys.push_back(Release(start, TextOf(start)));
-    }
-    keys.push_back(Press(Qt::Key_Tab, "\t"));
-    if (overlapping) {
-      keys.push_back(Release(start, TextOf(start)));
-    }
-    keys.push_back(Release(Qt::Key_Tab, "\t"));
-    for (const auto& [key, text] : {std::pair{Qt::Key_8, "8"}, std::pair{Qt::Key_Space, " "}}) {
-      keys.push_back(Press(key, text));
-      keys.push_back(Release(key, text));
-    }
-    TypeAhead(fixture.Window(), keys);
-    QTest::qWait(300);
+    TypeAhead(keys);
+    QTRY_COMPARE(fixture.Form().Edit1->Text(), "8 ");
+    QTest::qWait(100);
 
     QCOMPARE(fixture.Boxes().size(), std::size_t{0});
     QCOMPARE(fixture.ResultArea(), "harmony");
     QCOMPARE(fixture.Form().Label1->Caption(), "   T1/4  T2/4");
-    QCOMPARE(fixture.Form().Edit1->Text(), "8 ");
   }
 
-  void aSecondKeyClosesTheErrorBoxThatTheFirstOpens_data() {
-    QTest::addColumn<int>("startKey");
-    QTest::newRow("Enter, Enter") << int{Qt::Key_Return};
-    QTest::newRow("space, Enter") << int{Qt::Key_Space};
+  void keysAfterTheStartKeyGoToTheErrorBoxThenToTheWindow_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("day");
+    QTest::newRow("Enter, Enter") << "key --delay 0 Return Return"
+                                  << "08";
+    QTest::newRow("space, Enter") << "key --delay 0 space Return"
+                                  << "08";
+    QTest::newRow("Enter, Enter, Tab, a digit") << "key --delay 0 Return Return Tab 7"
+                                                << "7";
   }
 
-  void aSecondKeyClosesTheErrorBoxThatTheFirstOpens() {
-    QFETCH(int, startKey);
-    const auto start = static_cast<Qt::Key>(startKey);
+  // The first key runs and opens the error box, the second closes it, and what follows goes
+  // to the window again.
+  void keysAfterTheStartKeyGoToTheErrorBoxThenToTheWindow() {
+    QFETCH(QString, keys);
+    QFETCH(QString, day);
     WindowFixture fixture;
     fixture.Form().Edit5->SetText("x");
     fixture.ShowAndActivate();
     SetMessageBoxPresenter({});
     BoxWatch watch;
 
-    TypeAhead(fixture.Window(), {Press(start, TextOf(start)), Release(start, TextOf(start)),
-                                 Press(Qt::Key_Return, "\r"), Release(Qt::Key_Return, "\r")});
+    TypeAhead(keys);
     QTRY_COMPARE_WITH_TIMEOUT(watch.shown, 1, 2000);
     QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == nullptr, 5000);
     QVERIFY2(!watch.leftOpen, "the second key did not close the box");
+    QTRY_COMPARE(QString::fromStdString(fixture.Form().Edit1->Text()), day);
     QTest::qWait(100);
     QCOMPARE(watch.shown, 1);
     QCOMPARE(fixture.ResultArea(), "empty");
