@@ -49,8 +49,10 @@ build:
 	@echo "== Configuring and building (preset $(PRESET))"
 	$(call configure_and_build,$(PRESET))
 
+# On a Wayland session without XWayland the program needs Qt's Wayland plugin.
 run:
-	@scripts/ensure-packages.sh $(BUILD_PACKAGES) $(if $(DISPLAY)$(WAYLAND_DISPLAY),,$(DISPLAY_PACKAGES))
+	@scripts/ensure-packages.sh $(BUILD_PACKAGES) $(if $(DISPLAY)$(WAYLAND_DISPLAY),,$(DISPLAY_PACKAGES)) \
+	  $(if $(WAYLAND_DISPLAY),$(if $(DISPLAY),,qt6-wayland))
 	@echo "== Configuring and building (preset $(PRESET))"
 	$(call configure_and_build,$(PRESET))
 	@scripts/run-program.sh build/$(PRESET)
