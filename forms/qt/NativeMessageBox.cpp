@@ -82,7 +82,8 @@ void ShowNativeMessageBox(const MessageBoxRequest& request) {
   CentredMessageBox box(
       request.Icon == MessageBoxIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon,
       ToQString(request.Caption), QStringLiteral("x"), QMessageBox::Ok, BoxParent());
-  // The text is shown as it stands, whatever it holds.
+  // Plain text: markup in it is shown, never obeyed. The one-line text lets the box measure
+  // the room around its text before the real one goes in.
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Ok);
