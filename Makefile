@@ -5,7 +5,10 @@
 PRESET ?= $(if $(filter true,$(CI)),ci,default)
 JOBS ?= $(shell nproc)
 
-BUILD_PACKAGES := g++ cmake ninja-build libboost-dev qt6-base-dev fonts-liberation
+# Qt's private headers give the window system's event queue, which the message boxes drain for
+# keys typed ahead.
+BUILD_PACKAGES := g++ cmake ninja-build libboost-dev qt6-base-dev qt6-base-private-dev \
+                  fonts-liberation
 # GoogleTest, for the builds with the tests; `make run` and `make package` build without them.
 GTEST_PACKAGES := libgtest-dev
 # A real X server with a window manager for the screenshots and the exit tests.
@@ -17,6 +20,8 @@ PACKAGE_PACKAGES := dpkg-dev file
 # ImageMagick reads SVG only through its extra coders, which it merely recommends.
 TEST_PACKAGES += desktop-file-utils appstream lintian imagemagick libmagickcore-6.q16-6-extra \
                  $(PACKAGE_PACKAGES)
+# Wayland sessions, native and through XWayland, under a private weston.
+TEST_PACKAGES += weston qt6-wayland xwayland
 # The accessibility tests: a private D-Bus session with the AT-SPI bus, checked with pyatspi.
 ACCESSIBILITY_PACKAGES := dbus-daemon libglib2.0-bin at-spi2-core python3-pyatspi
 TEST_PACKAGES += $(ACCESSIBILITY_PACKAGES)
@@ -77,8 +82,10 @@ build:
 	@echo "== Configuring and building (preset $(PRESET))"
 	$(call configure_and_build,$(PRESET),ON)
 
+# On a Wayland session without XWayland the program needs Qt's Wayland plugin.
 run:
-	@scripts/ensure-packages.sh $(BUILD_PACKAGES) $(if $(DISPLAY)$(WAYLAND_DISPLAY),,$(DISPLAY_PACKAGES))
+	@scripts/ensure-packages.sh $(BUILD_PACKAGES) $(if $(DISPLAY)$(WAYLAND_DISPLAY),,$(DISPLAY_PACKAGES)) \
+	  $(if $(WAYLAND_DISPLAY),$(if $(DISPLAY),,qt6-wayland))
 	@echo "== Configuring and building (preset $(PRESET))"
 	$(call configure_and_build,$(PRESET),OFF)
 	@scripts/run-program.sh build/$(PRESET)

@@ -13,7 +13,7 @@ namespace {
 
 void RequireMonth(std::int32_t month, std::string_view text) {
   if (month < 1 || month > 12) {
-    throw EMonthRangeError("'" + std::string(text) + "' is not a valid month, expected 1 to 12");
+    throw EMonthRangeError("'", text, "' is not a valid month, expected 1 to 12");
   }
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "TextSpan.h"
 
 enum class MessageBoxIcon {
   None,
@@ -13,6 +16,9 @@ struct MessageBoxRequest {
   std::string Caption;
   std::string Text;
   MessageBoxIcon Icon = MessageBoxIcon::None;
+  // The part of Text quoted from outside the program, if any: the box keeps it from
+  // reordering the wording around it, and shortens it, never the wording, when too long.
+  std::optional<TextSpan> Quoted;
 };
 
 using MessageBoxPresenter = std::function<void(const MessageBoxRequest&)>;

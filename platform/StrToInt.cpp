@@ -1,7 +1,5 @@
 #include "StrToInt.h"
 
-#include <string>
-
 #include "EConvertError.h"
 
 namespace {
@@ -107,5 +105,5 @@ std::int32_t StrToInt(std::string_view text) {
   if (ParseInteger(text, value)) {
     return value;
   }
-  throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+  throw EConvertError("'", text, "' is not a valid integer value");
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command on a private Xvfb screen with the openbox window manager, so that windows get
-# a real frame and caption, then stops both. The exit status is the command's.
+# a real frame and caption, then stops both. The exit status is the command's. The command
+# finds the server's process id in XVFB_PID.
 #   scripts/with-xvfb.sh [--screen WxHxD] [--dpi N] -- command [arguments...]
 set -euo pipefail
 
@@ -41,6 +42,7 @@ if [ ! -s "$scratch/display" ]; then
 fi
 DISPLAY=":$(cat "$scratch/display")"
 export DISPLAY
+export XVFB_PID=$xvfb_pid
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   export XDG_RUNTIME_DIR="$scratch/runtime"
   mkdir -m 700 "$XDG_RUNTIME_DIR"

@@ -1,14 +1,29 @@
+#include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
+#include <algorithm>
 
+#include "TApplication.h"
 #include "Text.h"
+#include "qt/BoxTextLayout.h"
+#include "qt/FormWindow.h"
+#include "qt/KeysToBox.h"
+#include "qt/Peers.h"
+#include "shared/BoxText.h"
 #include "shared/Native.h"
 
 namespace {
 
-// A box without a parent is modal to the whole application. Qt centres it before it has its
-// final size; this box centres itself once it has.
+// Wider than this, QMessageBox breaks the text into lines itself, at word boundaries only.
+constexpr int QtMessageBoxWidthLimit = 500;
+
+// Qt centres a box before it has its final size; this box centres itself on the screen once
+// it has. Where the window system places windows itself (Wayland), the move does nothing and
+// the box's parent decides.
 class CentredMessageBox : public QMessageBox {
  public:
   using QMessageBox::QMessageBox;
@@ -23,15 +38,59 @@ class CentredMessageBox : public QMessageBox {
   }
 };
 
+// The box is a child of the main window, so that window managers and compositors keep it on
+// top of it and centre it there where the program cannot place it. Before the main window is
+// shown, or without one, it is the form window on the screen, if any.
+QWidget* BoxParent() {
+  if (Application->MainForm() != nullptr && WindowOf(*Application->MainForm())->isVisible()) {
+    return WindowOf(*Application->MainForm());
+  }
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (dynamic_cast<FormWindow*>(window) != nullptr && window->isVisible()) {
+      return window;
+    }
+  }
+  return nullptr;
+}
+
+QLabel* TextLabelOf(const QMessageBox& box) {
+  return box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+}
+
+QFont TextFontOf(const QMessageBox& box) {
+  const QLabel* label = TextLabelOf(box);
+  return label != nullptr ? label->font() : box.font();
+}
+
+// The room for the text, so that the box fits on the screen: at most three quarters of it
+// high, and no wider than Qt lets a box grow before it breaks lines of its own.
+QSize TextRoomOf(QMessageBox& box) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect available = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+  box.ensurePolished();
+  box.layout()->activate();
+  const QLabel* label = TextLabelOf(box);
+  const QSize around =
+      box.layout()->totalMinimumSize() - (label != nullptr ? label->minimumSizeHint() : QSize());
+  const int widest = std::min(available.width() / 2, QtMessageBoxWidthLimit);
+  return {widest - around.width() - 1, available.height() * 3 / 4 - around.height()};
+}
+
 }  // namespace
 
 void ShowNativeMessageBox(const MessageBoxRequest& request) {
   CentredMessageBox box(
       request.Icon == MessageBoxIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon,
-      ToQString(request.Caption), ToQString(request.Text), QMessageBox::Ok);
-  // The text is shown as it stands, whatever it holds.
+      ToQString(request.Caption), QStringLiteral("x"), QMessageBox::Ok, BoxParent());
+  // Plain text: markup in it is shown, never obeyed. The one-line text lets the box measure
+  // the room around its text before the real one goes in.
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Ok);
+  box.setText(FittedBoxText(BoxTextOf(request), TextFontOf(box), TextRoomOf(box)));
+  KeysToBox typeAhead(box);
+  typeAhead.TakeWaitingInput();
+  QTimer::singleShot(0, &box, [&typeAhead] { typeAhead.ReplayIntoBox(); });
   box.exec();
+  typeAhead.ReplayRest();
 }

@@ -10,10 +10,15 @@
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "qt/Accessibility.h"
+#include "qt/DisplayChoice.h"
 #include "qt/Peers.h"
 #include "qt/Text.h"
 #include "shared/ApplicationTitle.h"
@@ -38,21 +43,95 @@ QIcon MainIcon(const ApplicationResources& resources) {
   return icon;
 }
 
+// While Qt starts, its messages are held back: if it finds no display it would print several
+// lines and abort, where one line and exit status 1 say all. Once it has started, the held
+// messages go out as they came.
+class StartUpMessages {
+ public:
+  StartUpMessages(std::string program, std::string platforms) {
+    Program() = std::move(program);
+    Platforms() = std::move(platforms);
+    previous_ = qInstallMessageHandler(Hold);
+  }
+  ~StartUpMessages() {
+    qInstallMessageHandler(previous_);
+    for (const Held& message : HeldMessages()) {
+      const QMessageLogContext context(message.File.c_str(), message.Line, message.Function.c_str(),
+                                       message.Category.c_str());
+      if (previous_ != nullptr) {
+        previous_(message.Type, context, message.Text);
+      } else {
+        qt_message_output(message.Type, context, message.Text);
+      }
+    }
+    HeldMessages().clear();
+  }
+  StartUpMessages(const StartUpMessages&) = delete;
+  StartUpMessages& operator=(const StartUpMessages&) = delete;
+
+ private:
+  struct Held {
+    QtMsgType Type;
+    std::string File;
+    int Line;
+    std::string Function;
+    std::string Category;
+    QString Text;
+  };
+
+  static std::string& Program() {
+    static std::string program;
+    return program;
+  }
+  static std::string& Platforms() {
+    static std::string platforms;
+    return platforms;
+  }
+  static std::vector<Held>& HeldMessages() {
+    static std::vector<Held> held;
+    return held;
+  }
+
+  static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+      // Qt would abort; nothing of the program is running yet that needs to end cleanly.
+      const std::string line = NoDisplayLine(Program(), Platforms()) + "\n";
+      std::fputs(line.c_str(), stderr);
+      std::_Exit(1);
+    }
+    HeldMessages().push_back({type, context.file != nullptr ? context.file : "", context.line,
+                              context.function != nullptr ? context.function : "",
+                              context.category != nullptr ? context.category : "", text});
+  }
+
+  QtMessageHandler previous_ = nullptr;
+};
+
 }  // namespace
 
-// Qt wants an argument vector that outlives it; it holds the program's own name only.
+// Qt wants an argument vector that outlives it: the program's own name, and the platforms to
+// try unless the user has chosen them.
 class ApplicationPeer {
  public:
-  explicit ApplicationPeer(std::string executablePath)
-      : executablePath_(std::move(executablePath)),
-        argv_{executablePath_.data(), nullptr},
-        application_(argc_, argv_.data()) {}
+  ApplicationPeer(std::string executablePath, std::string platforms)
+      : executablePath_(std::move(executablePath)), platforms_(std::move(platforms)) {
+    argv_.push_back(executablePath_.data());
+    if (!platforms_.empty()) {
+      argv_.push_back(platformOption_.data());
+      argv_.push_back(platforms_.data());
+    }
+    argc_ = static_cast<int>(argv_.size());
+    argv_.push_back(nullptr);
+    application_ = std::make_unique<QApplication>(argc_, argv_.data());
+  }
 
  private:
   std::string executablePath_;
-  int argc_ = 1;
-  std::array<char*, 2> argv_;
-  QApplication application_;
+  std::string platforms_;
+  std::string platformOption_ = "-platform";
+  int argc_ = 0;
+  std::vector<char*> argv_;
+  std::unique_ptr<QApplication> application_;
 };
 
 TApplication::TApplication() = default;
@@ -65,7 +144,13 @@ void TApplication::Initialize(const ApplicationResources& resources) {
   std::string executablePath = ExecutablePath();
   title_ = ApplicationTitle(executablePath);
   PrepareAccessibility();
-  peer_ = std::make_unique<ApplicationPeer>(std::move(executablePath));
+  std::string platforms = PlatformsToTry();
+  {
+    const char* chosen = std::getenv("QT_QPA_PLATFORM");
+    const StartUpMessages startUp(title_,
+                                  platforms.empty() && chosen != nullptr ? chosen : platforms);
+    peer_ = std::make_unique<ApplicationPeer>(std::move(executablePath), std::move(platforms));
+  }
   InstallAccessibility();
   // The class part of WM_CLASS, by which desktops group the window under its launcher.
   QApplication::setApplicationName(ToQString(title_));

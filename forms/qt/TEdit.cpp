@@ -1,6 +1,7 @@
 #include "TEdit.h"
 
 #include <QLineEdit>
+#include <limits>
 
 #include "EventDispatch.h"
 #include "qt/Colors.h"
@@ -22,6 +23,8 @@ TEdit::TEdit(FormPeer& form, const ControlSettings& settings)
   palette.setColor(QPalette::Base, ToQColor(settings.Color));
   palette.setColor(QPalette::Text, ToQColor(settings.Font.Color));
   edit->setPalette(palette);
+  // The field holds whatever is typed or pasted; Qt's default limit would cut it silently.
+  edit->setMaxLength(std::numeric_limits<int>::max());
   edit->setText(ToQString(settings.Caption));
   // Qt reports every real change, from the user or from setText, and none for the same text.
   QObject::connect(edit, &QLineEdit::textChanged, edit, [this] {

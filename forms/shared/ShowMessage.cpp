@@ -6,5 +6,5 @@
 #include "TApplication.h"
 
 void ShowMessage(std::string_view text) {
-  ShowMessageBox({Application->Title(), std::string(text), MessageBoxIcon::None});
+  ShowMessageBox({Application->Title(), std::string(text), MessageBoxIcon::None, {}});
 }

@@ -1,30 +1,40 @@
 #include "TApplication.h"
 
+#include <optional>
+#include <string>
+
 #include "Exception.h"
 #include "MessageBoxes.h"
 #include "shared/ErrorBoxText.h"
 
 namespace {
 
-std::string MessageOf(const std::exception_ptr& error) {
+struct ErrorMessage {
+  std::string Text;
+  std::optional<TextSpan> Quoted;
+};
+
+ErrorMessage MessageOf(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
   } catch (const Exception& e) {
-    return e.Message();
+    return {e.Message(), e.Quoted()};
   } catch (const std::exception& e) {
-    return e.what();
+    return {e.what(), std::nullopt};
   } catch (...) {
-    return "Unknown error";
+    return {"Unknown error", std::nullopt};
   }
 }
 
 }  // namespace
 
-TApplication* const Application = [] {
-  static TApplication application;
-  return &application;
-}();
+// Never destroyed: a window system that loses its display may end the program with exit()
+// from inside the message loop, and a static application object would then free its windows
+// after the toolkit's own globals are gone. A normal end frees them in Run.
+TApplication* const Application = new TApplication;
 
 void TApplication::HandleException(std::exception_ptr error) {
-  ShowMessageBox({title_, ErrorBoxText(MessageOf(error)), MessageBoxIcon::Stop});
+  const ErrorMessage message = MessageOf(error);
+  // The full stop goes at the end, so the quoted part keeps its place.
+  ShowMessageBox({title_, ErrorBoxText(message.Text), MessageBoxIcon::Stop, message.Quoted});
 }

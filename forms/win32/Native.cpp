@@ -3,6 +3,7 @@
 #include "Peers.h"
 #include "TApplication.h"
 #include "Text.h"
+#include "shared/BoxText.h"
 #include "shared/Native.h"
 
 std::string_view NativeDirectorySeparators() {
@@ -26,8 +27,11 @@ void ShowNativeMessageBox(const MessageBoxRequest& request) {
   if (request.Icon == MessageBoxIcon::Stop) {
     style |= MB_ICONSTOP;
   }
+  // A field's text quoted in the message stays between direction isolates, as on every system.
+  const BoxText text = BoxTextOf(request);
   HWND active = GetActiveWindow();
-  MessageBoxW(owner, Widen(request.Text).c_str(), Widen(request.Caption).c_str(), style);
+  MessageBoxW(owner, Widen(text.Before + text.Middle + text.After).c_str(),
+              Widen(request.Caption).c_str(), style);
   // The system gives the activation back to the owner, but a window manager may take it
   // elsewhere first (under Wine): ask for it again.
   if (active != nullptr && IsWindowVisible(active) != FALSE) {

@@ -103,6 +103,10 @@ TEST_P(Errors, NameTheFirstBadTextInConversionOrder) {
     FAIL() << "no error";
   } catch (const Exception& error) {
     EXPECT_EQ(error.Message(), c.message);
+    // The quoted text is the field's, between the quotes.
+    ASSERT_TRUE(error.Quoted().has_value());
+    EXPECT_EQ(error.Quoted()->Offset, 1U);
+    EXPECT_EQ(error.Message().substr(error.Quoted()->Offset + error.Quoted()->Length, 2), "' ");
   }
 }
 

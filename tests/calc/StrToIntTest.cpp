@@ -48,6 +48,9 @@ TEST_P(RejectedForms, ThrowTheConversionErrorNamingTheWholeText) {
     FAIL() << "accepted '" << text << "'";
   } catch (const EConvertError& error) {
     EXPECT_EQ(error.Message(), "'" + text + "' is not a valid integer value");
+    // The error display tells the quoted field text from the wording by this span.
+    ASSERT_TRUE(error.Quoted().has_value());
+    EXPECT_EQ(error.Message().substr(error.Quoted()->Offset, error.Quoted()->Length), text);
   }
 }
 

@@ -114,6 +114,18 @@ TEST(Boxes, TheErrorBoxHasTheStopIconAndOneButtonThatEnterPresses) {
   EXPECT_EQ(seen.Buttons, 1);
 }
 
+TEST(Boxes, TheFieldTextInTheErrorBoxStandsBetweenDirectionIsolates) {
+  FormFixture fixture;
+  ASSERT_TRUE(fixture.ShowAndActivate());
+  SetMessageBoxPresenter({});
+  // A right-to-left override that the field's text never ends.
+  fixture.Form().Edit1->SetText("\u202E8002");
+  CloseNextBoxWith(VK_RETURN);
+  Click(*fixture.Form().Button1);
+  EXPECT_EQ(seen.Text, "'\u2068\u202E8002\u2069' is not a valid integer value.");
+  EXPECT_EQ(fixture.ResultArea(), "empty");
+}
+
 // An exception from the layer itself, outside any handler, stops at the window procedure and
 // is shown; the window goes on.
 TEST(Boxes, NoExceptionCrossesAWindowProcedure) {
