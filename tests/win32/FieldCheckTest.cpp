@@ -6,7 +6,8 @@
 
 namespace {
 
-const MessageBoxRequest Reminder{"biocompat", "Сначала введите данные", MessageBoxIcon::None};
+const MessageBoxRequest Reminder{"biocompat", "Сначала введите данные", MessageBoxIcon::None,
+                                 std::nullopt};
 
 bool operator==(const MessageBoxRequest& a, const MessageBoxRequest& b) {
   return a.Caption == b.Caption && a.Text == b.Text && a.Icon == b.Icon;
