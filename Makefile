@@ -197,14 +197,15 @@ bench-windows-startup:
 	@echo "== Building the Windows program, the bare Win32 window and the start-up probe"
 	cmake --preset windows -B build/startup-windows -DBUILD_TESTING=OFF \
 	      -DBIOCOMPAT_STARTUP_BENCHMARK=ON
-	cmake --build build/startup-windows --target biocompat bare-window
+	cmake --build build/startup-windows --target biocompat bare-window bare-window-common-controls
 	$(call configure_and_build,startup)
 	@echo "== Starting each $(STARTUP_RUNS) times in turn under Wine on a private Xvfb screen"
-	@ls -l build/startup-windows/app/biocompat.exe build/startup-windows/bench/startup-windows/bare-window.exe
+	@ls -l build/startup-windows/app/biocompat.exe build/startup-windows/bench/startup-windows/bare-window*.exe
 	scripts/with-xvfb.sh -- scripts/with-wine.sh build/startup-windows/wine/prefix -- \
 	  bash -c 'wineserver -p && exec bench/startup/startup.sh "$$@"' startup \
 	  build/startup/bench/startup/startup-probe build/startup-windows/app/biocompat.exe \
-	  build/startup-windows/bench/startup-windows/bare-window.exe $(STARTUP_RUNS)
+	  build/startup-windows/bench/startup-windows/bare-window.exe $(STARTUP_RUNS) \
+	  build/startup-windows/bench/startup-windows/bare-window-common-controls.exe
 
 # Each libFuzzer target for FUZZ_SECONDS under the sanitizers; fails on a finding.
 fuzz:

@@ -1,7 +1,12 @@
 // The least a Win32 program shows: one window of the program's place and size with one line
-// of text, so that the start-up script can tell what the program adds to it.
+// of text, so that the start-up script can tell what the program adds to it. Built with
+// LOAD_COMMON_CONTROLS it also loads the common controls, as a program with themed buttons
+// and fields must, and shows nothing more.
 
 #include <windows.h>
+#ifdef LOAD_COMMON_CONTROLS
+#include <commctrl.h>
+#endif
 
 namespace {
 
@@ -28,6 +33,10 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+#ifdef LOAD_COMMON_CONTROLS
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+#endif
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = WindowProcedure;

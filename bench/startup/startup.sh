@@ -3,18 +3,20 @@
 # program, under Wine): the time from its start until its main window is mapped and first
 # painted, and its peak resident memory by then. Runs the two in turn RUNS times each on the
 # current X display, after one run each to warm the caches, and prints the medians and the
-# ratios program / bare window.
-#   bench/startup/startup.sh PROBE PROGRAM BARE_WINDOW [RUNS]
+# ratios program / bare window. A second reference window, if given, takes its turn in each
+# round too and gets ratios of its own.
+#   bench/startup/startup.sh PROBE PROGRAM BARE_WINDOW [RUNS [SECOND_REFERENCE]]
 set -euo pipefail
 
 if [ $# -lt 3 ]; then
-  echo "usage: $0 PROBE PROGRAM BARE_WINDOW [RUNS]" >&2
+  echo "usage: $0 PROBE PROGRAM BARE_WINDOW [RUNS [SECOND_REFERENCE]]" >&2
   exit 2
 fi
 probe=$1
 program=$2
 bare=$3
 runs=${4:-51}
+second=${5:-}
 goal=1.15
 
 if [ -z "${DISPLAY:-}" ]; then
@@ -40,10 +42,16 @@ probe() {
 
 probe "$program" >/dev/null
 probe "$bare" >/dev/null
+if [ -n "$second" ]; then
+  probe "$second" >/dev/null
+fi
 for run in $(seq "$runs"); do
   # Alternating, so that both see the same state of the machine.
   probe "$program" >>"$scratch/program"
   probe "$bare" >>"$scratch/bare"
+  if [ -n "$second" ]; then
+    probe "$second" >>"$scratch/second"
+  fi
   if [ -t 2 ]; then
     printf '\r   run %d of %d' "$run" "$runs" >&2
   fi
@@ -53,7 +61,11 @@ if [ -t 2 ]; then
 fi
 
 declare -A medians
-for side in program bare; do
+sides=(program bare)
+if [ -n "$second" ]; then
+  sides+=(second)
+fi
+for side in "${sides[@]}"; do
   for column in 1 2 3; do
     medians[$side.$column]=$(cut -d' ' -f"$column" "$scratch/$side" | median)
   done
@@ -85,3 +97,15 @@ echo "Peak resident memory, program / bare window:   ${memory_ratio}x" \
 # of each is the least disturbed.
 echo "Fastest first paint: program $(fastest program) ms, bare window $(fastest bare) ms:" \
   "$(ratio "$(fastest program)" "$(fastest bare)")x"
+if [ -n "$second" ]; then
+  printf '  %-16s %12s %14s %16s\n' "second reference" "${medians[second.1]}" \
+    "${medians[second.2]}" "${medians[second.3]}"
+  second_time=$(ratio "${medians[program.2]}" "${medians[second.2]}")
+  second_memory=$(ratio "${medians[program.3]}" "${medians[second.3]}")
+  echo "Against the second reference ($(basename "$second")):"
+  echo "  time to the first paint ${second_time}x (goal at most ${goal}x:" \
+    "$(verdict "$second_time")), peak resident memory ${second_memory}x" \
+    "(goal at most ${goal}x: $(verdict "$second_memory"))"
+  echo "  fastest first paint: $(fastest second) ms:" \
+    "$(ratio "$(fastest program)" "$(fastest second)")x"
+fi

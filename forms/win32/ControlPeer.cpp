@@ -92,7 +92,7 @@ ControlPeer::ControlPeer(FormPeer& form, ControlKind kind, const ControlSettings
               settings.Top + settings.Height},
       padding_(padding),
       caption_(Widen(settings.Caption)),
-      font_(MakeFont(settings.Font, form.Charset())),
+      font_(form.FontFor(settings.Font)),
       textColour_(TextColourOf(kind, settings)),
       backgroundColour_(ToColorRef(settings.Color)),
       background_(CreateSolidBrush(backgroundColour_)) {
@@ -120,7 +120,6 @@ ControlPeer::~ControlPeer() {
     RemovePropW(handle_, PeerProperty);
     DestroyWindow(handle_);
   }
-  DeleteObject(font_);
   DeleteObject(background_);
 }
 

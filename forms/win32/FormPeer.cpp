@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <span>
 
+#include "Fonts.h"
 #include "Peers.h"
 #include "TApplication.h"
 #include "WindowProcedure.h"
@@ -53,6 +54,9 @@ FormPeer::~FormPeer() {
     SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
     DestroyWindow(handle_);
   }
+  for (const SharedFont& font : fonts_) {
+    DeleteObject(font.Handle);
+  }
   DeleteObject(background_);
 }
 
@@ -76,6 +80,19 @@ void FormPeer::Adopt(ControlPeer& control) {
   ControlsChanged();
 }
 
+HFONT FormPeer::FontFor(const TFont& font) {
+  const auto same = [&font](const SharedFont& made) {
+    return made.Name == font.Name && made.Height == font.Height && made.Underline == font.Underline;
+  };
+  if (const auto made = std::find_if(fonts_.begin(), fonts_.end(), same); made != fonts_.end()) {
+    return made->Handle;
+  }
+  return fonts_
+      .emplace_back(
+          SharedFont{std::string(font.Name), font.Height, font.Underline, MakeFont(font, charset_)})
+      .Handle;
+}
+
 void FormPeer::Forget(ControlPeer& control) {
   std::erase(controls_, &control);
   std::erase(tabStops_, &control);
@@ -86,6 +103,11 @@ void FormPeer::SetTabStops(std::vector<ControlPeer*> tabStops) {
 }
 
 void FormPeer::ControlsChanged() {
+  UpdateScrollBars();
+}
+
+void FormPeer::FinishLoading() {
+  loading_ = false;
   UpdateScrollBars();
 }
 
@@ -194,7 +216,7 @@ void FormPeer::EnsureVisible(const ControlPeer& control) {
 }
 
 void FormPeer::UpdateScrollBars() {
-  if (updatingScrollBars_ || handle_ == nullptr) {
+  if (loading_ || updatingScrollBars_ || handle_ == nullptr) {
     return;
   }
   updatingScrollBars_ = true;

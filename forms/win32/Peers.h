@@ -42,6 +42,7 @@ class ControlPeer {
   // Shown, enabled and of a kind that takes the focus.
   bool CanTakeFocus() const;
 
+  // Shared with the form's other controls of the same font.
   HFONT Font() const { return font_; }
   int Padding() const { return padding_; }
   const std::wstring& Caption() const { return caption_; }
@@ -92,9 +93,15 @@ class FormPeer {
   POINT ScrollPosition() const { return scroll_; }
   // The character set of every font on the form.
   BYTE Charset() const { return charset_; }
+  // The form's GDI font for a designed one, made once for all its controls that use it, and
+  // deleted with the form.
+  HFONT FontFor(const TFont& font);
 
   void Adopt(ControlPeer& control);
   void Forget(ControlPeer& control);
+  // Ends loading: until then placing and showing controls leaves the scroll bars alone, so
+  // that they are set once, here, rather than for every control.
+  void FinishLoading();
   void SetTabStops(std::vector<ControlPeer*> tabStops);
   // A control was moved, resized, shown or hidden.
   void ControlsChanged();
@@ -125,11 +132,20 @@ class FormPeer {
   double scale_;
   BYTE charset_;
   POINT scroll_{0, 0};
+  bool loading_ = true;
   bool updatingScrollBars_ = false;
   bool activatedOnce_ = false;
   HWND lastFocus_ = nullptr;
   std::vector<ControlPeer*> controls_;
   std::vector<ControlPeer*> tabStops_;
+  // What makes two designed fonts one GDI font: the colour is the control's to draw with.
+  struct SharedFont {
+    std::string Name;
+    int Height;
+    bool Underline;
+    HFONT Handle;
+  };
+  std::vector<SharedFont> fonts_;
 };
 
 // The hidden application window: it owns the forms and stands for the program on the taskbar

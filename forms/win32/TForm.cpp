@@ -51,4 +51,6 @@ void TForm::UseTabStops(std::vector<TControl*> tabStops) {
     peers.push_back(&control->Peer());
   }
   peer_->SetTabStops(std::move(peers));
+  // The last step of loading: every control is in place.
+  peer_->FinishLoading();
 }

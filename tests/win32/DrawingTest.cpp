@@ -136,3 +136,45 @@ TEST(Drawing, FontsTakeACharacterSetThatCanShowTheTexts) {
   EXPECT_EQ(CharsetFor(L"\u03a9\u03bc\u03ad\u03b3\u03b1"),
             GetACP() == 1253 ? DEFAULT_CHARSET : GREEK_CHARSET);
 }
+
+// Each control draws with its designed size and underline; controls whose fonts differ only in
+// colour share one GDI font, since the colour is set as they draw.
+TEST(Drawing, ControlsDrawWithTheirDesignedFontsOneGdiFontForEach) {
+  FormFixture fixture;
+  TForm1& form = fixture.Form();
+  struct Case {
+    const TControl* Control;
+    LONG Height;
+    bool Underline;
+    const TControl* SameFontAs;
+  };
+  for (const Case& c : {
+           Case{form.Label2, -24, false, nullptr},
+           Case{form.StaticText2, -24, false, form.Label2},
+           Case{form.Label1, -24, true, nullptr},
+           Case{form.StaticText1, -24, true, form.Label1},
+           Case{form.Label3, -16, false, nullptr},
+           Case{form.Edit1, -16, false, form.Label3},
+           Case{form.BitBtn1, -16, false, form.Label3},
+           Case{form.Button1, -16, true, nullptr},
+           Case{form.Label9, -13, false, nullptr},
+           Case{form.Label15, -13, false, form.Label9},
+       }) {
+    LOGFONTW font{};
+    ASSERT_NE(GetObjectW(c.Control->Peer().Font(), sizeof(font), &font), 0) << c.Control->Name();
+    EXPECT_EQ(font.lfHeight, c.Height) << c.Control->Name();
+    EXPECT_EQ(font.lfUnderline != FALSE, c.Underline) << c.Control->Name();
+    // What a native control draws with itself; the layer draws labels with the font it holds.
+    if (c.Control->Peer().Kind() != ControlKind::Label) {
+      EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(HandleOf(*c.Control), WM_GETFONT, 0, 0)),
+                c.Control->Peer().Font())
+          << c.Control->Name();
+    }
+    if (c.SameFontAs != nullptr) {
+      EXPECT_EQ(c.Control->Peer().Font(), c.SameFontAs->Peer().Font()) << c.Control->Name();
+    }
+  }
+  // Unlike fonts stay apart.
+  EXPECT_NE(form.Label2->Peer().Font(), form.Label1->Peer().Font());
+  EXPECT_NE(form.Label3->Peer().Font(), form.Button1->Peer().Font());
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,41 @@ RECT NativePlace(HWND control) {
 
 bool HasScrollBar(HWND window, DWORD style) {
   return (GetWindowLongPtrW(window, GWL_STYLE) & style) != 0;
+}
+
+// A form with one label beyond the lower right corner of its client area, and nothing that
+// moves or shows a control once it is loaded.
+class FarLabelForm : public TForm {
+ public:
+  FarLabelForm();
+
+  TLabel* Far = nullptr;
+};
+
+constexpr TFont FarFont{"MS Sans Serif", -13, clWindowText, false};
+const std::array<ControlDescription<FarLabelForm>, 1> FarControls = {{
+    {&FarLabelForm::Far,
+     {"Far", 900, 500, 40, 16, "Far", FarFont, clInfoBk, false, ""},
+     NoTabStop,
+     nullptr,
+     bkCustom},
+}};
+const FormDescription<FarLabelForm> FarDescription = {
+    .Caption = "Far",
+    .Left = 196,
+    .Top = 114,
+    .Width = 845,
+    .Height = 380,
+    .Color = clActiveCaption,
+    .Font = {"MS Sans Serif", 28, clWindowText, false},
+    .PixelsPerInch = 96,
+    .OnCreate = nullptr,
+    .Controls = FarControls,
+    .Announcements = {},
+};
+
+FarLabelForm::FarLabelForm() {
+  Load(*this, FarDescription);
 }
 
 }  // namespace
@@ -85,6 +121,13 @@ TEST(Geometry, EditFieldsHaveASunkenFrame) {
     EXPECT_NE(GetWindowLongPtrW(HandleOf(*field), GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0)
         << field->Name();
   }
+}
+
+// Placing the controls leaves the scroll bars to the end of loading, which must not forget them.
+TEST(Geometry, AFormWhoseControlsOutgrowItHasScrollBarsOnceLoaded) {
+  const FarLabelForm form;
+  EXPECT_TRUE(HasScrollBar(HandleOf(form), WS_HSCROLL));
+  EXPECT_TRUE(HasScrollBar(HandleOf(form), WS_VSCROLL));
 }
 
 TEST(Geometry, ASmallWindowScrollsAndKeepsEveryControlInPlace) {
