@@ -18,7 +18,9 @@ fi
 scratch=$(mktemp -d)
 chmod 700 "$scratch"
 cleanup() {
-  [ -n "${weston_pid:-}" ] && kill "$weston_pid" 2>/dev/null || true
+  if [ -n "${weston_pid:-}" ]; then
+    kill "$weston_pid" 2>/dev/null || true
+  fi
   wait 2>/dev/null || true
   rm -rf "$scratch"
 }
@@ -54,7 +56,7 @@ fi
 
 environment=(-u QT_QPA_PLATFORM -u DISPLAY WAYLAND_DISPLAY=biocompat-test
              XDG_RUNTIME_DIR="$scratch" XDG_SESSION_TYPE=wayland
-             BIOCOMPAT_EXPECT_PLATFORM=$platform)
+             "BIOCOMPAT_EXPECT_PLATFORM=$platform")
 if [ "$mode" = xwayland ]; then
   x_display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$scratch/weston.log")
   environment+=(DISPLAY="$x_display")
