@@ -1,5 +1,6 @@
 #include "Peers.h"
 #include "TApplication.h"
+#include "WindowClass.h"
 #include "WindowProcedure.h"
 
 namespace {
@@ -26,14 +27,7 @@ FormPeer* MainFormPeer() {
 ApplicationPeer::ApplicationPeer(const std::wstring& title)
     : icon_(LoadMainIcon(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON))),
       smallIcon_(LoadMainIcon(GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON))) {
-  WNDCLASSEXW type{};
-  type.cbSize = sizeof(type);
-  type.lpfnWndProc = WindowProcedure;
-  type.hInstance = GetModuleHandleW(nullptr);
-  type.hIcon = icon_;
-  type.hIconSm = smallIcon_;
-  type.lpszClassName = ApplicationClass;
-  RegisterClassExW(&type);
+  RegisterWindowClass(ApplicationClass, WindowProcedure, icon_, smallIcon_);
   CurrentPeer() = this;
   // No size of its own, at the middle of the screen: only its taskbar button shows.
   window_ = CreateWindowExW(0, ApplicationClass, title.c_str(),

@@ -5,6 +5,7 @@
 #include "Fonts.h"
 #include "Peers.h"
 #include "Text.h"
+#include "WindowClass.h"
 #include "WindowProcedure.h"
 
 namespace {
@@ -45,15 +46,7 @@ LRESULT CALLBACK LabelProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
 }
 
 const wchar_t* RegisteredLabelClass() {
-  static const bool registered = [] {
-    WNDCLASSEXW type{};
-    type.cbSize = sizeof(type);
-    type.lpfnWndProc = LabelProcedure;
-    type.hInstance = GetModuleHandleW(nullptr);
-    type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    type.lpszClassName = LabelClass;
-    return RegisterClassExW(&type) != 0;
-  }();
+  static const bool registered = RegisterWindowClass(LabelClass, LabelProcedure);
   return registered ? LabelClass : L"STATIC";
 }
 

@@ -4,6 +4,7 @@
 #include "Fonts.h"
 #include "Peers.h"
 #include "TApplication.h"
+#include "WindowClass.h"
 #include "WindowProcedure.h"
 #include "shared/TabOrder.h"
 
@@ -13,15 +14,7 @@ constexpr wchar_t FormClass[] = L"BiocompatForm";
 constexpr int ScrollLine = 16;
 
 const wchar_t* RegisteredFormClass(WNDPROC procedure) {
-  static const bool registered = [procedure] {
-    WNDCLASSEXW type{};
-    type.cbSize = sizeof(type);
-    type.lpfnWndProc = procedure;
-    type.hInstance = GetModuleHandleW(nullptr);
-    type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    type.lpszClassName = FormClass;
-    return RegisterClassExW(&type) != 0;
-  }();
+  static const bool registered = RegisterWindowClass(FormClass, procedure);
   return registered ? FormClass : nullptr;
 }
 
