@@ -4,6 +4,18 @@
 
 #include "win32/MessageLoop.h"
 
+void ProcessMessages() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      // Left for whatever loop runs next.
+      PostQuitMessage(static_cast<int>(message.wParam));
+      return;
+    }
+    DeliverMessage(message);
+  }
+}
+
 FormFixture::~FormFixture() {
   DestroyForm();
   ProcessMessages();

@@ -17,6 +17,9 @@ class FormFixture : public RecordedForm {
   bool WaitUntilActive();
 };
 
+// Delivers every message that is waiting, as the application's loop would, then returns.
+void ProcessMessages();
+
 // The name of the control with the keyboard focus, or "" when none of the form's has it.
 std::string FocusedControl(TForm1& form);
 
