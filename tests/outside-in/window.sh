@@ -68,7 +68,7 @@ keys() {
 
 # shortcut MODIFIER KEY: a window manager's shortcut (alt F4) as a person types it, the
 # modifier held down first. Typed as one xdotool chord, 25 ms apart, openbox's binding
-# missed the key in about one of fifteen starts on a loaded machine, and it went to the
+# missed the key in about one start of twelve on a loaded machine, and it went to the
 # program as a plain key; held 0.2 s first, it missed none of 240.
 shortcut() {
   xdotool keydown "$1"
