@@ -1,5 +1,6 @@
 #include <string>
 
+#include "MessageBoxText.h"
 #include "Peers.h"
 #include "TApplication.h"
 #include "Text.h"
@@ -27,10 +28,8 @@ void ShowNativeMessageBox(const MessageBoxRequest& request) {
   if (request.Icon == MessageBoxIcon::Stop) {
     style |= MB_ICONSTOP;
   }
-  // A field's text quoted in the message stays between direction isolates, as on every system.
-  const BoxText text = BoxTextOf(request);
   HWND active = GetActiveWindow();
-  MessageBoxW(owner, Widen(text.Before + text.Middle + text.After).c_str(),
+  MessageBoxW(owner, FittedMessageBoxText(BoxTextOf(request), owner).c_str(),
               Widen(request.Caption).c_str(), style);
   // The system gives the activation back to the owner, but a window manager may take it
   // elsewhere first (under Wine): ask for it again.
