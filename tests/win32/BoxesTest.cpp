@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "EConvertError.h"
 #include "EventDispatch.h"
@@ -19,7 +20,73 @@ struct SeenBox {
   int Icons = 0;
   int Buttons = 0;
   POINT Centre{0, 0};
+  RECT Frame{};
+  RECT TextArea{};    // on the screen
+  RECT ButtonArea{};  // on the screen
+  int TextInk = 0;    // columns of the text area with ink in them
+  int TextLineHeight = 0;
+  int PlainTextInk = 0;  // the same text's, drawn without its direction controls
 };
+
+// The columns of a window's client area that hold anything but its background (the colour of
+// its bottom right corner), read from the screen.
+int InkColumns(HWND window) {
+  RECT area;
+  GetClientRect(window, &area);
+  HDC screen = GetDC(window);
+  // One copy from the screen: each pixel read from it would be a trip to the X server.
+  HDC copy = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, area.right, area.bottom);
+  HGDIOBJ previous = SelectObject(copy, bitmap);
+  BitBlt(copy, 0, 0, area.right, area.bottom, screen, 0, 0, SRCCOPY);
+  ReleaseDC(window, screen);
+  const COLORREF background = GetPixel(copy, area.right - 1, area.bottom - 1);
+  int columns = 0;
+  for (int x = 0; x < area.right; ++x) {
+    for (int y = 0; y < area.bottom; ++y) {
+      if (GetPixel(copy, x, y) != background) {
+        ++columns;
+        break;
+      }
+    }
+  }
+  SelectObject(copy, previous);
+  DeleteObject(bitmap);
+  DeleteDC(copy);
+  return columns;
+}
+
+// Columns of ink of a text drawn as a plain static text draws it, without its direction
+// controls.
+int InkColumnsWithoutControls(std::wstring text, HFONT font) {
+  std::erase_if(text, [](wchar_t c) {
+    return c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
+  });
+  HDC screen = GetDC(nullptr);
+  HDC context = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 2000, 60);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ previousBitmap = SelectObject(context, bitmap);
+  HGDIOBJ previousFont = SelectObject(context, font);
+  RECT area{0, 0, 2000, 60};
+  FillRect(context, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  DrawTextW(context, text.c_str(), static_cast<int>(text.size()), &area, DT_NOPREFIX);
+  int columns = 0;
+  for (int x = 0; x < area.right; ++x) {
+    for (int y = 0; y < area.bottom; ++y) {
+      if (GetPixel(context, x, y) != RGB(255, 255, 255)) {
+        ++columns;
+        break;
+      }
+    }
+  }
+  SelectObject(context, previousFont);
+  SelectObject(context, previousBitmap);
+  DeleteObject(bitmap);
+  DeleteDC(context);
+  return columns;
+}
 
 SeenBox seen;
 WPARAM closingKey = VK_RETURN;
@@ -33,6 +100,7 @@ BOOL CALLBACK NoteChild(HWND child, LPARAM) {
   }
   if (_wcsicmp(kind, L"Button") == 0) {
     ++seen.Buttons;
+    GetWindowRect(child, &seen.ButtonArea);
   } else if (_wcsicmp(kind, L"Static") == 0 && (style & SS_TYPEMASK) == SS_ICON) {
     // A box may keep a place for an icon that it leaves empty.
     if (SendMessageW(child, STM_GETICON, 0, 0) != 0) {
@@ -40,6 +108,11 @@ BOOL CALLBACK NoteChild(HWND child, LPARAM) {
     }
   } else if (_wcsicmp(kind, L"Static") == 0 && seen.Text.empty()) {
     seen.Text = WindowText(child);
+    GetWindowRect(child, &seen.TextArea);
+    UpdateWindow(child);
+    seen.TextInk = InkColumns(child);
+    seen.PlainTextInk = InkColumnsWithoutControls(
+        Widen(seen.Text), reinterpret_cast<HFONT>(SendMessageW(child, WM_GETFONT, 0, 0)));
   }
   return TRUE;
 }
@@ -66,6 +139,7 @@ void CALLBACK InspectAndClose(HWND, UINT, UINT_PTR timer, DWORD) {
   EnumChildWindows(box, NoteChild, 0);
   RECT place;
   GetWindowRect(box, &place);
+  seen.Frame = place;
   seen.Centre = {(place.left + place.right) / 2, (place.top + place.bottom) / 2};
   HWND button = GetFocus();
   PostMessageW(button != nullptr ? button : box, WM_KEYDOWN, closingKey, 1);
@@ -76,6 +150,40 @@ void CloseNextBoxWith(WPARAM key) {
   seen = {};
   closingKey = key;
   SetTimer(nullptr, 0, 50, InspectAndClose);
+}
+
+RECT WorkArea() {
+  RECT work;
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  return work;
+}
+
+bool Inside(const RECT& inner, const RECT& outer) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+std::string Repeated(std::string_view piece, int count, std::string_view between = "") {
+  std::string text;
+  for (int i = 0; i < count; ++i) {
+    text += i > 0 ? between : "";
+    text += piece;
+  }
+  return text;
+}
+
+std::string WithoutLineEnds(std::string text) {
+  std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+  return text;
+}
+
+// The error box for a text in partner 1's day field, as it was seen, closed by the key.
+SeenBox ErrorBoxFor(FormFixture& fixture, const std::string& fieldText, WPARAM key = VK_RETURN) {
+  SetMessageBoxPresenter({});
+  fixture.Form().Edit1->SetText(fieldText);
+  CloseNextBoxWith(key);
+  Click(*fixture.Form().Button1);
+  return seen;
 }
 
 POINT WorkAreaCentre() {
@@ -145,4 +253,52 @@ TEST(Boxes, NoExceptionCrossesAWindowProcedure) {
   EXPECT_EQ(fixture.ResultArea(), "empty");
   Click(*form.Button1);
   EXPECT_EQ(fixture.ResultArea(), "harmony");
+}
+
+struct LongTextCase {
+  const char* name;
+  std::string fieldText;
+  WPARAM closingKey;
+};
+
+// However long the field's text, the box stays within the work area, its wording and OK
+// button on it, its text laid out in the lines the layer gave it.
+TEST(Boxes, ALongFieldTextLeavesTheErrorBoxWithinTheWorkArea) {
+  FormFixture fixture;
+  ASSERT_TRUE(fixture.ShowAndActivate());
+  const LongTextCase cases[] = {
+      {"40,000 digits", std::string(40'000, '8'), VK_RETURN},
+      {"40,000 blanks", std::string(40'000, ' '), VK_ESCAPE},
+      {"100,000 characters with emoji", Repeated("12345678\U0001F600", 11'112), VK_RETURN},
+      {"16,383 lines", Repeated("7", 16'383, "\n"), VK_ESCAPE},
+  };
+  const RECT work = WorkArea();
+  for (const LongTextCase& c : cases) {
+    const SeenBox box = ErrorBoxFor(fixture, c.fieldText, c.closingKey);
+    EXPECT_TRUE(Inside(box.Frame, work)) << c.name << ": " << box.Frame.right - box.Frame.left
+                                         << "x" << box.Frame.bottom - box.Frame.top;
+    EXPECT_TRUE(Inside(box.ButtonArea, box.Frame)) << c.name;
+    EXPECT_TRUE(Inside(box.TextArea, box.Frame)) << c.name;
+    EXPECT_LE(box.Frame.bottom - box.Frame.top, (work.bottom - work.top) * 3 / 4 + 100) << c.name;
+    // The box's lines end in CR LF, the field's own line ends too.
+    const std::string start = WithoutLineEnds(c.fieldText.substr(0, 8));
+    EXPECT_EQ(WithoutLineEnds(box.Text).substr(0, start.size() + 1), '\'' + start) << c.name;
+    EXPECT_TRUE(box.Text.ends_with("' is not a valid integer value.")) << c.name;
+    EXPECT_NE(box.Text.find("\u2026"), std::string::npos) << c.name;
+    // No isolates where nothing can reorder the wording.
+    EXPECT_EQ(box.Text.find("\u2068"), std::string::npos) << c.name;
+    EXPECT_EQ(fixture.ResultArea(), "empty") << c.name;
+  }
+}
+
+// Where the field's text needs direction isolates, neither they nor the text's own controls
+// are drawn: the text takes no more room than without them.
+TEST(Boxes, DirectionControlsInTheErrorBoxAreNotDrawn) {
+  FormFixture fixture;
+  ASSERT_TRUE(fixture.ShowAndActivate());
+  const SeenBox box = ErrorBoxFor(fixture, "\u202E8002");
+  EXPECT_EQ(box.Text, "'\u2068\u202E8002\u2069' is not a valid integer value.");
+  EXPECT_GT(box.TextInk, box.PlainTextInk / 2);
+  EXPECT_LE(box.TextInk, box.PlainTextInk + 2) << box.TextInk << " " << box.PlainTextInk;
+  EXPECT_EQ(box.TextInk, -1) << box.TextInk << " " << box.PlainTextInk;
 }
