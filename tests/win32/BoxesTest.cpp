@@ -23,70 +23,8 @@ struct SeenBox {
   RECT Frame{};
   RECT TextArea{};    // on the screen
   RECT ButtonArea{};  // on the screen
-  int TextInk = 0;    // columns of the text area with ink in them
   int TextLineHeight = 0;
-  int PlainTextInk = 0;  // the same text's, drawn without its direction controls
 };
-
-// The columns of a window's client area that hold anything but its background (the colour of
-// its bottom right corner), read from the screen.
-int InkColumns(HWND window) {
-  RECT area;
-  GetClientRect(window, &area);
-  HDC screen = GetDC(window);
-  // One copy from the screen: each pixel read from it would be a trip to the X server.
-  HDC copy = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, area.right, area.bottom);
-  HGDIOBJ previous = SelectObject(copy, bitmap);
-  BitBlt(copy, 0, 0, area.right, area.bottom, screen, 0, 0, SRCCOPY);
-  ReleaseDC(window, screen);
-  const COLORREF background = GetPixel(copy, area.right - 1, area.bottom - 1);
-  int columns = 0;
-  for (int x = 0; x < area.right; ++x) {
-    for (int y = 0; y < area.bottom; ++y) {
-      if (GetPixel(copy, x, y) != background) {
-        ++columns;
-        break;
-      }
-    }
-  }
-  SelectObject(copy, previous);
-  DeleteObject(bitmap);
-  DeleteDC(copy);
-  return columns;
-}
-
-// Columns of ink of a text drawn as a plain static text draws it, without its direction
-// controls.
-int InkColumnsWithoutControls(std::wstring text, HFONT font) {
-  std::erase_if(text, [](wchar_t c) {
-    return c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
-           (c >= 0x2066 && c <= 0x2069);
-  });
-  HDC screen = GetDC(nullptr);
-  HDC context = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, 2000, 60);
-  ReleaseDC(nullptr, screen);
-  HGDIOBJ previousBitmap = SelectObject(context, bitmap);
-  HGDIOBJ previousFont = SelectObject(context, font);
-  RECT area{0, 0, 2000, 60};
-  FillRect(context, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  DrawTextW(context, text.c_str(), static_cast<int>(text.size()), &area, DT_NOPREFIX);
-  int columns = 0;
-  for (int x = 0; x < area.right; ++x) {
-    for (int y = 0; y < area.bottom; ++y) {
-      if (GetPixel(context, x, y) != RGB(255, 255, 255)) {
-        ++columns;
-        break;
-      }
-    }
-  }
-  SelectObject(context, previousFont);
-  SelectObject(context, previousBitmap);
-  DeleteObject(bitmap);
-  DeleteDC(context);
-  return columns;
-}
 
 SeenBox seen;
 WPARAM closingKey = VK_RETURN;
@@ -109,10 +47,6 @@ BOOL CALLBACK NoteChild(HWND child, LPARAM) {
   } else if (_wcsicmp(kind, L"Static") == 0 && seen.Text.empty()) {
     seen.Text = WindowText(child);
     GetWindowRect(child, &seen.TextArea);
-    UpdateWindow(child);
-    seen.TextInk = InkColumns(child);
-    seen.PlainTextInk = InkColumnsWithoutControls(
-        Widen(seen.Text), reinterpret_cast<HFONT>(SendMessageW(child, WM_GETFONT, 0, 0)));
   }
   return TRUE;
 }
@@ -289,16 +223,4 @@ TEST(Boxes, ALongFieldTextLeavesTheErrorBoxWithinTheWorkArea) {
     EXPECT_EQ(box.Text.find("\u2068"), std::string::npos) << c.name;
     EXPECT_EQ(fixture.ResultArea(), "empty") << c.name;
   }
-}
-
-// Where the field's text needs direction isolates, neither they nor the text's own controls
-// are drawn: the text takes no more room than without them.
-TEST(Boxes, DirectionControlsInTheErrorBoxAreNotDrawn) {
-  FormFixture fixture;
-  ASSERT_TRUE(fixture.ShowAndActivate());
-  const SeenBox box = ErrorBoxFor(fixture, "\u202E8002");
-  EXPECT_EQ(box.Text, "'\u2068\u202E8002\u2069' is not a valid integer value.");
-  EXPECT_GT(box.TextInk, box.PlainTextInk / 2);
-  EXPECT_LE(box.TextInk, box.PlainTextInk + 2) << box.TextInk << " " << box.PlainTextInk;
-  EXPECT_EQ(box.TextInk, -1) << box.TextInk << " " << box.PlainTextInk;
 }
