@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "AccessibleEvents.h"
 #include "Colors.h"
 #include "Fonts.h"
 #include "Peers.h"
@@ -144,7 +145,7 @@ void ControlPeer::SetShown(bool shown) {
   const bool wasShown = Shown();
   ShowWindow(handle_, shown ? SW_SHOWNA : SW_HIDE);
   if (announced_ && shown && !wasShown) {
-    NotifyWinEvent(EVENT_SYSTEM_ALERT, handle_, OBJID_CLIENT, CHILDID_SELF);
+    AnnounceShown(*this);
   }
 }
 

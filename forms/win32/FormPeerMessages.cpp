@@ -1,3 +1,6 @@
+#include <new>
+
+#include "AccessibleFormClient.h"
 #include "Peers.h"
 
 // The form's window procedure: each message goes to the part of the form that answers it.
@@ -63,6 +66,13 @@ LRESULT FormPeer::Answer(UINT message, WPARAM wParam, LPARAM lParam) {
       if ((wParam & 0xFFF0) == SC_MINIMIZE) {
         Minimize();
         return 0;
+      }
+      break;
+    case WM_GETOBJECT:
+      if (static_cast<LONG>(lParam) == OBJID_CLIENT) {
+        if (auto* client = new (std::nothrow) AccessibleFormClient(handle_)) {
+          return client->Answer(wParam);
+        }
       }
       break;
     case WM_CLOSE:

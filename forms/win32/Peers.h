@@ -10,6 +10,7 @@
 #include "TForm.h"
 #include "WindowPeer.h"
 #include "Windows.h"
+#include "shared/AccessibleDescription.h"
 
 enum class ControlKind {
   Label,  // drawn by the layer; static texts too
@@ -40,7 +41,16 @@ class ControlPeer {
   // Shows or hides the window; a control that screen readers announce raises an alert as it
   // comes on screen.
   void SetShown(bool shown);
-  void AnnounceWhenShown() { announced_ = true; }
+  // Read out by screen readers as it comes on screen, after its heading if it has one.
+  void AnnounceWhenShown(const ControlPeer* heading) {
+    announced_ = true;
+    heading_ = heading;
+  }
+  bool Announced() const { return announced_; }
+  // What screen readers are told of it.
+  AccessibleTraits Traits() const;
+  std::wstring AccessibleName() const;
+  void SetAccessibleName(std::wstring name) { accessibleName_ = std::move(name); }
   // Shown, enabled and of a kind that takes the focus.
   bool CanTakeFocus() const;
 
@@ -74,6 +84,8 @@ class ControlPeer {
   std::unique_ptr<StockGlyphs> glyphs_;
   HWND handle_ = nullptr;
   bool announced_ = false;
+  const ControlPeer* heading_ = nullptr;
+  std::wstring accessibleName_;
 };
 
 // A form's top-level window. It holds the controls at their client-area places, scrolls when
@@ -100,6 +112,8 @@ class FormPeer {
   HFONT FontFor(const TFont& font);
 
   void Adopt(ControlPeer& control);
+  // In the order they were placed, which is the order screen readers list them in.
+  const std::vector<ControlPeer*>& Controls() const { return controls_; }
   void Forget(ControlPeer& control);
   // Ends loading: until then placing and showing controls leaves the scroll bars alone, so
   // that they are set once, here, rather than for every control.

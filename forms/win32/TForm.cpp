@@ -35,9 +35,8 @@ void TForm::Place(TControl& control) {
   peer_->Adopt(control.Peer());
 }
 
-void TForm::AnnounceWhenShown(TControl& control, TControl*) {
-  // The alert makes screen readers read the control's own text; its heading needs no link.
-  control.Peer().AnnounceWhenShown();
+void TForm::AnnounceWhenShown(TControl& control, TControl* heading) {
+  control.Peer().AnnounceWhenShown(heading != nullptr ? &heading->Peer() : nullptr);
 }
 
 void TForm::UseTabStops(std::vector<TControl*> tabStops) {

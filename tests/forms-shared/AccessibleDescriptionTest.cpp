@@ -41,7 +41,8 @@ TEST(AccessibleDescription, AnnouncementJoinsHeadingAndText) {
     std::string_view Said;
   };
   const Case cases[] = {
-      {"Ваши биоритмы гармоничны по : ", "   T1/4  T2/4", "Ваши биоритмы гармоничны по : T1/4  T2/4"},
+      {"Ваши биоритмы гармоничны по : ", "   T1/4  T2/4",
+       "Ваши биоритмы гармоничны по : T1/4  T2/4"},
       {"", "Ваши биоритмы не гармоничны ни по одному из циклов",
        "Ваши биоритмы не гармоничны ни по одному из циклов"},
       {"Заголовок", "   ", "Заголовок"},
@@ -61,9 +62,8 @@ TEST(AccessibleDescription, ProgramFieldsNamedByRowAndColumn) {
       {"Edit6", "Партнер № 2, Месяц"}, {"Edit7", "Партнер № 2, Год"},
   };
   for (const auto& [control, name] : fields) {
-    const auto row =
-        std::find_if(description.Controls.begin(), description.Controls.end(),
-                     [control](const auto& r) { return r.Settings.Name == control; });
+    const auto row = std::find_if(description.Controls.begin(), description.Controls.end(),
+                                  [control](const auto& r) { return r.Settings.Name == control; });
     ASSERT_NE(row, description.Controls.end()) << control;
     EXPECT_TRUE(std::holds_alternative<TEdit * TForm1::*>(row->Slot)) << control;
     EXPECT_EQ(AccessibleNameOf(row->Settings.Caption, row->Settings.AccessibleName), name);
