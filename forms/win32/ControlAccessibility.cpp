@@ -6,6 +6,7 @@ namespace {
 AccessibleKind AccessibleKindOf(ControlKind kind) {
   switch (kind) {
     case ControlKind::Label:
+    case ControlKind::StaticText:
       return AccessibleKind::Label;
     case ControlKind::Edit:
       return AccessibleKind::Edit;

@@ -68,8 +68,11 @@ FormPeer* FormPeer::FromWindow(HWND window) {
 
 void FormPeer::Adopt(ControlPeer& control) {
   controls_.push_back(&control);
-  // A later control lies above an earlier one where they overlap.
-  SetWindowPos(control.Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  // A later control lies above an earlier one where they overlap; the form draws its labels
+  // below every window.
+  if (control.Handle() != nullptr) {
+    SetWindowPos(control.Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
   ControlsChanged();
 }
 

@@ -7,11 +7,20 @@
 
 LRESULT FormPeer::Answer(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_ERASEBKGND: {
+    case WM_ERASEBKGND:
+      return 1;  // painting fills the whole area it draws
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC context = BeginPaint(handle_, &paint);
+      PaintClient(context, paint.rcPaint);
+      EndPaint(handle_, &paint);
+      return 0;
+    }
+    case WM_PRINTCLIENT: {
       RECT client;
       GetClientRect(handle_, &client);
-      FillRect(reinterpret_cast<HDC>(wParam), &client, background_);
-      return 1;
+      PaintClient(reinterpret_cast<HDC>(wParam), client);
+      return 0;
     }
     case WM_COMMAND: {
       ControlPeer* control = ControlPeer::FromHandle(reinterpret_cast<HWND>(lParam));

@@ -13,14 +13,15 @@
 #include "shared/AccessibleDescription.h"
 
 enum class ControlKind {
-  Label,  // drawn by the layer; static texts too
+  Label,       // drawn by the form, with no window of its own
+  StaticText,  // drawn by the layer in a window of its own
   Edit,
   Button,
   BitBtn,  // drawn by the layer
 };
 
-// A control's native window on its form, and what the layer draws it with. Its place is kept
-// in the client area's unscrolled coordinates.
+// A control's native window on its form (none for a label, which the form draws), and what the
+// layer draws it with. Its place is kept in the client area's unscrolled coordinates.
 class ControlPeer {
  public:
   ControlPeer(FormPeer& form, ControlKind kind, const ControlSettings& settings, int padding = 0,
@@ -32,12 +33,15 @@ class ControlPeer {
   // The control whose window this is; null for any other window.
   static ControlPeer* FromHandle(HWND window);
 
+  // Null for a control that the form draws.
   HWND Handle() const { return handle_; }
   ControlKind Kind() const { return kind_; }
   FormPeer& Form() const { return form_; }
   const RECT& Bounds() const { return bounds_; }
   void SetBounds(int left, int top, int width, int height);
   bool Shown() const;
+  bool Enabled() const;
+  void SetEnabled(bool enabled);
   // Shows or hides the window; a control that screen readers announce raises an alert as it
   // comes on screen.
   void SetShown(bool shown);
@@ -68,7 +72,10 @@ class ControlPeer {
   COLORREF BackgroundColour() const { return backgroundColour_; }
   HBRUSH BackgroundBrush() const { return background_; }
 
-  void Paint(HDC context) const;
+  // Draws a label or a static text into its box on the context.
+  void Paint(HDC context, const RECT& box) const;
+  // The box where the form shows it now, in the form's client coordinates.
+  RECT BoxOnForm() const;
   void DrawButton(const DRAWITEMSTRUCT& item) const;
 
  private:
@@ -83,6 +90,9 @@ class ControlPeer {
   HBRUSH background_;
   std::unique_ptr<StockGlyphs> glyphs_;
   HWND handle_ = nullptr;
+  // What the window's own state holds for a windowed control.
+  bool shown_ = true;
+  bool enabled_ = true;
   bool announced_ = false;
   const ControlPeer* heading_ = nullptr;
   std::wstring accessibleName_;
@@ -101,6 +111,7 @@ class FormPeer {
   // The form that a window belongs to, itself or one of its controls; null for any other window.
   static FormPeer* FromWindow(HWND window);
 
+  // Null for a control that the form draws.
   HWND Handle() const { return handle_; }
   // How much larger the layout is on this screen than designed.
   double Scale() const { return scale_; }
@@ -121,6 +132,8 @@ class FormPeer {
   void SetTabStops(std::vector<ControlPeer*> tabStops);
   // A control was moved, resized, shown or hidden.
   void ControlsChanged();
+  // Has the area of the client drawn again, and only that.
+  void InvalidateArea(const RECT& area) const;
 
   // Shows the window as the system asked the program to start.
   void ShowAtStart();
@@ -148,6 +161,9 @@ class FormPeer {
   // Scrolling
   void EnsureVisible(const ControlPeer& control);
   void UpdateScrollBars();
+  // The background, then the controls that have no window of their own, where they meet the
+  // area.
+  void PaintClient(HDC context, const RECT& area) const;
   void Scroll(int bar, WORD request);
   void ScrollTo(int x, int y);
   void ScrollByWheel(int delta);

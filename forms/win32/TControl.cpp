@@ -40,8 +40,8 @@ void TControl::Hide() {
 }
 
 bool TControl::Enabled() const {
-  return IsWindowEnabled(peer_->Handle()) != FALSE;
+  return peer_->Enabled();
 }
 void TControl::SetEnabled(bool enabled) {
-  EnableWindow(peer_->Handle(), enabled ? TRUE : FALSE);
+  peer_->SetEnabled(enabled);
 }

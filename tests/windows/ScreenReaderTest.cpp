@@ -367,8 +367,12 @@ TEST_F(ScreenReader, RunAlertsWithTheVerdict) {
   ASSERT_EQ(alerts.size(), 1U);
   EXPECT_EQ(alerts[0].Object.Role, ROLE_SYSTEM_ALERT);
   EXPECT_EQ(alerts[0].Object.Name, Harmony);
-  EXPECT_EQ(EventsOf(EVENT_OBJECT_NAMECHANGE).size(), 1U);
-  EXPECT_EQ(EventsOf(EVENT_OBJECT_LIVEREGIONCHANGED).size(), 1U);
+  // Readers that follow names or live regions rather than alerts hear the same.
+  for (DWORD kind : {EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_LIVEREGIONCHANGED}) {
+    const std::vector<Event> events = EventsOf(kind);
+    ASSERT_FALSE(events.empty()) << kind;
+    EXPECT_EQ(events.back().Object.Name, Harmony) << kind;
+  }
 
   // Partner 2 born a day after partner 1: no cycle. Entering a field selects its text.
   Press({VK_TAB, VK_TAB, VK_TAB, VK_TAB, '0', '9', VK_TAB, '0', '2', VK_TAB, '1', '9', '5', '5'});
