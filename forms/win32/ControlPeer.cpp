@@ -5,10 +5,12 @@
 #include "AccessibleFormClient.h"
 #include "Colors.h"
 #include "Fonts.h"
+#include "HighContrast.h"
 #include "Peers.h"
 #include "Text.h"
 #include "WindowClass.h"
 #include "WindowPeer.h"
+#include "shared/HighContrast.h"
 
 namespace {
 
@@ -76,9 +78,10 @@ NativeKind NativeKindOf(ControlKind kind) {
   return {L"STATIC", 0, 0};
 }
 
-COLORREF TextColourOf(ControlKind kind, const ControlSettings& settings) {
+TextColours ColoursOf(ControlKind kind, const ControlSettings& settings) {
   // A push button draws its caption in the system's button-text colour, whatever the font says.
-  return kind == ControlKind::Button ? ToColorRef(clBtnText) : ToColorRef(settings.Font.Color);
+  const TColor text = kind == ControlKind::Button ? clBtnText : settings.Font.Color;
+  return ShownColours({text, settings.Color}, HighContrastOn());
 }
 
 }  // namespace
@@ -92,8 +95,8 @@ ControlPeer::ControlPeer(FormPeer& form, ControlKind kind, const ControlSettings
       padding_(padding),
       caption_(Widen(settings.Caption)),
       font_(form.FontFor(settings.Font)),
-      textColour_(TextColourOf(kind, settings)),
-      backgroundColour_(ToColorRef(settings.Color)),
+      textColour_(ToColorRef(ColoursOf(kind, settings).Text)),
+      backgroundColour_(ToColorRef(ColoursOf(kind, settings).Background)),
       background_(CreateSolidBrush(backgroundColour_)) {
   if (kind == ControlKind::BitBtn) {
     glyphs_ = std::make_unique<StockGlyphs>(glyphKind);
