@@ -1,7 +1,5 @@
 #include "AccessibleControl.h"
 
-#include <commctrl.h>
-
 #include <new>
 
 #include "MsaaRoles.h"
@@ -38,10 +36,7 @@ HRESULT AccessibleControl::get_accState(VARIANT child, VARIANT* state) {
 
 namespace {
 
-constexpr UINT_PTR SubclassId = 0x0b10;
-
-LRESULT CALLBACK AnsweringProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                    UINT_PTR, DWORD_PTR) {
+LRESULT CALLBACK AnsweringProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT &&
       ControlPeer::FromHandle(window) != nullptr) {
     // A reader's question may come in the middle of any message; nothing here may throw.
@@ -49,14 +44,14 @@ LRESULT CALLBACK AnsweringProcedure(HWND window, UINT message, WPARAM wParam, LP
       return object->Answer(wParam);
     }
   }
-  if (message == WM_NCDESTROY) {
-    RemoveWindowSubclass(window, AnsweringProcedure, SubclassId);
-  }
-  return DefSubclassProc(window, message, wParam, lParam);
+  // Everything else as the window's class answers it. Not the common controls' subclassing:
+  // under Wine it looks up a window property, a call to the server, for every message.
+  const auto classProcedure = reinterpret_cast<WNDPROC>(GetClassLongPtrW(window, GCLP_WNDPROC));
+  return CallWindowProcW(classProcedure, window, message, wParam, lParam);
 }
 
 }  // namespace
 
 void AnswerScreenReaders(HWND window) {
-  SetWindowSubclass(window, AnsweringProcedure, SubclassId, 0);
+  SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AnsweringProcedure));
 }
