@@ -78,10 +78,9 @@ NativeKind NativeKindOf(ControlKind kind) {
   return {L"STATIC", 0, 0};
 }
 
-TextColours ColoursOf(ControlKind kind, const ControlSettings& settings) {
+TextColours DesignedColoursOf(ControlKind kind, const ControlSettings& settings) {
   // A push button draws its caption in the system's button-text colour, whatever the font says.
-  const TColor text = kind == ControlKind::Button ? clBtnText : settings.Font.Color;
-  return ShownColours({text, settings.Color}, HighContrastOn());
+  return {kind == ControlKind::Button ? clBtnText : settings.Font.Color, settings.Color};
 }
 
 }  // namespace
@@ -95,9 +94,8 @@ ControlPeer::ControlPeer(FormPeer& form, ControlKind kind, const ControlSettings
       padding_(padding),
       caption_(Widen(settings.Caption)),
       font_(form.FontFor(settings.Font)),
-      textColour_(ToColorRef(ColoursOf(kind, settings).Text)),
-      backgroundColour_(ToColorRef(ColoursOf(kind, settings).Background)),
-      background_(CreateSolidBrush(backgroundColour_)) {
+      designedColours_(DesignedColoursOf(kind, settings)) {
+  TakeColours();
   if (kind == ControlKind::BitBtn) {
     glyphs_ = std::make_unique<StockGlyphs>(glyphKind);
   }
@@ -130,6 +128,27 @@ ControlPeer::~ControlPeer() {
     form_.InvalidateArea(BoxOnForm());
   }
   DeleteObject(background_);
+}
+
+void ControlPeer::TakeColours() {
+  const TextColours shown = ShownColours(designedColours_, HighContrastOn());
+  textColour_ = ToColorRef(shown.Text);
+  backgroundColour_ = ToColorRef(shown.Background);
+  if (background_ != nullptr) {
+    DeleteObject(background_);
+  }
+  background_ = CreateSolidBrush(backgroundColour_);
+}
+
+void ControlPeer::FollowColourScheme() {
+  TakeColours();
+  if (handle_ == nullptr) {
+    form_.InvalidateArea(BoxOnForm());
+    return;
+  }
+  // The system's own controls keep colours of their own too.
+  SendMessageW(handle_, WM_SYSCOLORCHANGE, 0, 0);
+  InvalidateRect(handle_, nullptr, TRUE);
 }
 
 ControlPeer* ControlPeer::FromHandle(HWND window) {

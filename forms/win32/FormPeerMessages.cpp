@@ -77,6 +77,14 @@ LRESULT FormPeer::Answer(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       break;
+    case WM_SYSCOLORCHANGE:
+      FollowColourScheme();
+      break;
+    case WM_SETTINGCHANGE:
+      if (wParam == SPI_SETHIGHCONTRAST) {
+        FollowColourScheme();
+      }
+      break;
     case WM_GETOBJECT:
       if (static_cast<LONG>(lParam) == OBJID_CLIENT) {
         if (auto* client = new (std::nothrow) AccessibleFormClient(handle_)) {

@@ -1,11 +1,22 @@
+#include "Colors.h"
 #include "Peers.h"
 
-// The form draws its labels itself, in its own window: no window per label.
+// What the form's client area shows: its background and the labels it draws itself, no window
+// for each, in the colours of the user's scheme.
 
 void FormPeer::InvalidateArea(const RECT& area) const {
   if (handle_ != nullptr && !IsRectEmpty(&area)) {
     InvalidateRect(handle_, &area, TRUE);
   }
+}
+
+void FormPeer::FollowColourScheme() {
+  DeleteObject(background_);
+  background_ = CreateSolidBrush(ToColorRef(designedBackground_));
+  for (ControlPeer* control : controls_) {
+    control->FollowColourScheme();
+  }
+  RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 void FormPeer::PaintClient(HDC context, const RECT& area) const {

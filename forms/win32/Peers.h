@@ -11,6 +11,7 @@
 #include "WindowPeer.h"
 #include "Windows.h"
 #include "shared/AccessibleDescription.h"
+#include "shared/HighContrast.h"
 
 enum class ControlKind {
   Label,       // drawn by the form, with no window of its own
@@ -67,6 +68,9 @@ class ControlPeer {
   // A click of a button, or a change of an edit field's text as the system reports it.
   std::function<void()> OnCommand;
 
+  // The colours of the user's scheme changed, or the high-contrast mode was turned on or off.
+  void FollowColourScheme();
+
   // The colours that the form gives the native control.
   COLORREF TextColour() const { return textColour_; }
   COLORREF BackgroundColour() const { return backgroundColour_; }
@@ -79,15 +83,18 @@ class ControlPeer {
   void DrawButton(const DRAWITEMSTRUCT& item) const;
 
  private:
+  void TakeColours();
+
   FormPeer& form_;
   ControlKind kind_;
   RECT bounds_;
   int padding_;
   std::wstring caption_;
   HFONT font_;
-  COLORREF textColour_;
-  COLORREF backgroundColour_;
-  HBRUSH background_;
+  TextColours designedColours_;
+  COLORREF textColour_ = 0;
+  COLORREF backgroundColour_ = 0;
+  HBRUSH background_ = nullptr;
   std::unique_ptr<StockGlyphs> glyphs_;
   HWND handle_ = nullptr;
   // What the window's own state holds for a windowed control.
@@ -102,8 +109,7 @@ class ControlPeer {
 // the client area is smaller than they cover, and runs the form's own keyboard handling.
 class FormPeer {
  public:
-  FormPeer(const std::wstring& caption, RECT outer, COLORREF background, double scale,
-           BYTE charset);
+  FormPeer(const std::wstring& caption, RECT outer, TColor background, double scale, BYTE charset);
   ~FormPeer();
   FormPeer(const FormPeer&) = delete;
   FormPeer& operator=(const FormPeer&) = delete;
@@ -132,6 +138,9 @@ class FormPeer {
   void SetTabStops(std::vector<ControlPeer*> tabStops);
   // A control was moved, resized, shown or hidden.
   void ControlsChanged();
+  // The colours of the user's scheme changed, or the high-contrast mode was turned on or off:
+  // the form and its controls take them and are drawn again.
+  void FollowColourScheme();
   // Has the area of the client drawn again, and only that.
   void InvalidateArea(const RECT& area) const;
 
@@ -172,6 +181,7 @@ class FormPeer {
   void Minimize();
 
   HWND handle_ = nullptr;
+  TColor designedBackground_;
   HBRUSH background_;
   double scale_;
   BYTE charset_;

@@ -13,17 +13,20 @@
 namespace {
 
 // The system colours of Windows' "High Contrast Black" scheme.
-void UseHighContrastBlackColours() {
-  const std::pair<int, COLORREF> scheme[] = {
-      {COLOR_WINDOW, RGB(0, 0, 0)},          {COLOR_WINDOWTEXT, RGB(255, 255, 255)},
-      {COLOR_BTNFACE, RGB(0, 0, 0)},         {COLOR_BTNTEXT, RGB(255, 255, 255)},
-      {COLOR_INFOBK, RGB(0, 0, 0)},          {COLOR_INFOTEXT, RGB(255, 255, 255)},
-      {COLOR_ACTIVECAPTION, RGB(0, 0, 128)}, {COLOR_CAPTIONTEXT, RGB(255, 255, 255)},
-      {COLOR_GRAYTEXT, RGB(0, 255, 0)},      {COLOR_HIGHLIGHT, RGB(26, 235, 255)},
-      {COLOR_HIGHLIGHTTEXT, RGB(0, 0, 0)},   {COLOR_3DSHADOW, RGB(128, 128, 128)},
-      {COLOR_3DLIGHT, RGB(192, 192, 192)},   {COLOR_3DHIGHLIGHT, RGB(255, 255, 255)},
-      {COLOR_3DDKSHADOW, RGB(0, 0, 0)},
-  };
+const std::pair<int, COLORREF> HighContrastBlack[] = {
+    {COLOR_WINDOW, RGB(0, 0, 0)},          {COLOR_WINDOWTEXT, RGB(255, 255, 255)},
+    {COLOR_BTNFACE, RGB(0, 0, 0)},         {COLOR_BTNTEXT, RGB(255, 255, 255)},
+    {COLOR_INFOBK, RGB(0, 0, 0)},          {COLOR_INFOTEXT, RGB(255, 255, 255)},
+    {COLOR_ACTIVECAPTION, RGB(0, 0, 128)}, {COLOR_CAPTIONTEXT, RGB(255, 255, 255)},
+    {COLOR_GRAYTEXT, RGB(0, 255, 0)},      {COLOR_HIGHLIGHT, RGB(26, 235, 255)},
+    {COLOR_HIGHLIGHTTEXT, RGB(0, 0, 0)},   {COLOR_3DSHADOW, RGB(128, 128, 128)},
+    {COLOR_3DLIGHT, RGB(192, 192, 192)},   {COLOR_3DHIGHLIGHT, RGB(255, 255, 255)},
+    {COLOR_3DDKSHADOW, RGB(0, 0, 0)},
+};
+
+// Sets the system colours, as the user's choice of a scheme does; the system tells every
+// window.
+void UseColours(const std::vector<std::pair<int, COLORREF>>& scheme) {
   std::vector<INT> elements;
   std::vector<COLORREF> colours;
   for (const auto& [element, colour] : scheme) {
@@ -31,6 +34,11 @@ void UseHighContrastBlackColours() {
     colours.push_back(colour);
   }
   ASSERT_TRUE(SetSysColors(static_cast<int>(elements.size()), elements.data(), colours.data()));
+  ProcessMessages();
+}
+
+void UseHighContrastBlackColours() {
+  UseColours({std::begin(HighContrastBlack), std::end(HighContrastBlack)});
 }
 
 double Luminance(COLORREF colour) {
@@ -121,15 +129,27 @@ void ExpectContrastOfShownTexts(HWND window, TForm1& form) {
   }
 }
 
+// Each test leaves the colours of the system as it found them.
 class HighContrast : public testing::Test {
  protected:
-  void SetUp() override { UseHighContrastBlackColours(); }
-  void TearDown() override { AssumeHighContrastForTests(false); }
+  void SetUp() override {
+    for (const auto& [element, colour] : HighContrastBlack) {
+      before_.emplace_back(element, GetSysColor(element));
+    }
+  }
+  void TearDown() override {
+    AssumeHighContrastForTests(false);
+    UseColours(before_);
+  }
+
+ private:
+  std::vector<std::pair<int, COLORREF>> before_;
 };
 
 // Every text of the window, the result area's included, at least 4.5 to 1 against what it is
 // drawn on, as the guidelines for the web ask of body text.
 TEST_F(HighContrast, EveryTextKeepsItsContrastInABlackScheme) {
+  UseHighContrastBlackColours();
   AssumeHighContrastForTests(true);
   FormFixture fixture;
   ASSERT_TRUE(fixture.ShowAndActivate());
@@ -148,6 +168,7 @@ TEST_F(HighContrast, EveryTextKeepsItsContrastInABlackScheme) {
 
 // Outside the mode the designed colours stand, whatever the scheme.
 TEST_F(HighContrast, OffTheDesignedFixedColoursStand) {
+  UseHighContrastBlackColours();
   FormFixture fixture;
   ASSERT_TRUE(fixture.ShowAndActivate());
   TForm1& form = fixture.Form();
@@ -160,6 +181,28 @@ TEST_F(HighContrast, OffTheDesignedFixedColoursStand) {
   const Shown message = ShownIn(fixture.Window(), TextArea(*form.StaticText2));
   EXPECT_EQ(message.Background, RGB(192, 192, 192));
   EXPECT_EQ(message.Text, RGB(255, 0, 0));
+}
+
+// The user turns the mode on while the program runs: the window follows at once.
+TEST_F(HighContrast, TurnedOnWhileTheProgramRunsTheWindowFollows) {
+  FormFixture fixture;
+  ASSERT_TRUE(fixture.ShowAndActivate());
+  TForm1& form = fixture.Form();
+  Click(*form.Button1);
+  ASSERT_EQ(ShownIn(fixture.Window(), TextArea(*form.Label2)).Background, RGB(192, 192, 192));
+
+  UseHighContrastBlackColours();
+  AssumeHighContrastForTests(true);
+  SendMessageW(HWND_BROADCAST, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
+  ProcessMessages();
+  ExpectContrastOfShownTexts(fixture.Window(), form);
+
+  // And back: the designed colours again.
+  AssumeHighContrastForTests(false);
+  SendMessageW(HWND_BROADCAST, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
+  ProcessMessages();
+  UpdateWindow(fixture.Window());
+  EXPECT_EQ(ShownIn(fixture.Window(), TextArea(*form.Label2)).Background, RGB(192, 192, 192));
 }
 
 }  // namespace
