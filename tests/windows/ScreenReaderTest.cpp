@@ -269,6 +269,15 @@ class ScreenReader : public testing::Test {
     Pump(std::chrono::milliseconds(400));
   }
 
+  // Waits up to 10 s, for a slow machine, for an event of the kind, then a little for those
+  // that come with it.
+  void WaitForEvent(DWORD kind) {
+    for (int waited = 0; waited < 200 && EventsOf(kind).empty(); ++waited) {
+      Pump(std::chrono::milliseconds(50));
+    }
+    Pump(std::chrono::milliseconds(300));
+  }
+
   std::vector<Event> EventsOf(DWORD kind) const {
     std::vector<Event> found;
     for (const Event& event : Events) {
@@ -355,6 +364,7 @@ TEST_F(ScreenReader, TreeNamesRolesValuesAndStates) {
   ExpectTree(opened, expected);
 
   Press({VK_RETURN});
+  WaitForEvent(EVENT_SYSTEM_ALERT);
   expected[9] = {Harmony, ROLE_SYSTEM_ALERT, "", Label};
   expected[20].States = Label;
   ExpectTree(Tree(form_), expected);
@@ -363,6 +373,7 @@ TEST_F(ScreenReader, TreeNamesRolesValuesAndStates) {
 // Enter on the start button: one alert, on an alert object, that says the verdict.
 TEST_F(ScreenReader, RunAlertsWithTheVerdict) {
   Press({VK_RETURN});
+  WaitForEvent(EVENT_SYSTEM_ALERT);
   const std::vector<Event> alerts = EventsOf(EVENT_SYSTEM_ALERT);
   ASSERT_EQ(alerts.size(), 1U);
   EXPECT_EQ(alerts[0].Object.Role, ROLE_SYSTEM_ALERT);
@@ -379,6 +390,7 @@ TEST_F(ScreenReader, RunAlertsWithTheVerdict) {
   Press({VK_TAB, VK_TAB});
   Events.clear();
   Press({VK_RETURN});
+  WaitForEvent(EVENT_SYSTEM_ALERT);
   const std::vector<Event> second = EventsOf(EVENT_SYSTEM_ALERT);
   ASSERT_EQ(second.size(), 1U);
   EXPECT_EQ(second[0].Object.Role, ROLE_SYSTEM_ALERT);
@@ -400,6 +412,7 @@ TEST_F(ScreenReader, TabFocusesEachFieldByName) {
   for (std::string_view name : order) {
     Events.clear();
     Press({VK_TAB});
+    WaitForEvent(EVENT_OBJECT_FOCUS);
     const std::vector<Event> focus = EventsOf(EVENT_OBJECT_FOCUS);
     ASSERT_FALSE(focus.empty()) << "no focus event before " << name;
     EXPECT_EQ(focus.back().Object.Name, name);
