@@ -131,6 +131,16 @@ struct Event {
 
 std::vector<Event> Events;
 
+std::vector<Event> EventsOf(DWORD kind) {
+  std::vector<Event> found;
+  for (const Event& event : Events) {
+    if (event.Kind == kind) {
+      found.push_back(event);
+    }
+  }
+  return found;
+}
+
 void CALLBACK Record(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD,
                      DWORD) {
   if (event != EVENT_SYSTEM_ALERT && event != EVENT_OBJECT_FOCUS &&
@@ -278,16 +288,6 @@ class ScreenReader : public testing::Test {
     Pump(std::chrono::milliseconds(300));
   }
 
-  std::vector<Event> EventsOf(DWORD kind) const {
-    std::vector<Event> found;
-    for (const Event& event : Events) {
-      if (event.Kind == kind) {
-        found.push_back(event);
-      }
-    }
-    return found;
-  }
-
   HWND form_ = nullptr;
 
  private:
@@ -370,20 +370,24 @@ TEST_F(ScreenReader, TreeNamesRolesValuesAndStates) {
   ExpectTree(Tree(form_), expected);
 }
 
-// Enter on the start button: one alert, on an alert object, that says the verdict.
-TEST_F(ScreenReader, RunAlertsWithTheVerdict) {
-  Press({VK_RETURN});
-  WaitForEvent(EVENT_SYSTEM_ALERT);
+// Enter on the start button: one alert, on an alert object, that says the verdict; readers that
+// follow names or live regions rather than alerts hear the same.
+void ExpectVerdictAnnounced(std::string_view verdict) {
   const std::vector<Event> alerts = EventsOf(EVENT_SYSTEM_ALERT);
-  ASSERT_EQ(alerts.size(), 1U);
+  ASSERT_EQ(alerts.size(), 1U) << verdict;
   EXPECT_EQ(alerts[0].Object.Role, ROLE_SYSTEM_ALERT);
-  EXPECT_EQ(alerts[0].Object.Name, Harmony);
-  // Readers that follow names or live regions rather than alerts hear the same.
+  EXPECT_EQ(alerts[0].Object.Name, verdict);
   for (DWORD kind : {EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_LIVEREGIONCHANGED}) {
     const std::vector<Event> events = EventsOf(kind);
     ASSERT_FALSE(events.empty()) << kind;
-    EXPECT_EQ(events.back().Object.Name, Harmony) << kind;
+    EXPECT_EQ(events.back().Object.Name, verdict) << kind;
   }
+}
+
+TEST_F(ScreenReader, RunAlertsWithTheVerdict) {
+  Press({VK_RETURN});
+  WaitForEvent(EVENT_SYSTEM_ALERT);
+  ExpectVerdictAnnounced(Harmony);
 
   // Partner 2 born a day after partner 1: no cycle. Entering a field selects its text.
   Press({VK_TAB, VK_TAB, VK_TAB, VK_TAB, '0', '9', VK_TAB, '0', '2', VK_TAB, '1', '9', '5', '5'});
@@ -391,10 +395,7 @@ TEST_F(ScreenReader, RunAlertsWithTheVerdict) {
   Events.clear();
   Press({VK_RETURN});
   WaitForEvent(EVENT_SYSTEM_ALERT);
-  const std::vector<Event> second = EventsOf(EVENT_SYSTEM_ALERT);
-  ASSERT_EQ(second.size(), 1U);
-  EXPECT_EQ(second[0].Object.Role, ROLE_SYSTEM_ALERT);
-  EXPECT_EQ(second[0].Object.Name, NoHarmony);
+  ExpectVerdictAnnounced(NoHarmony);
 }
 
 // Tab goes round the tab stops, and each one tells the reader its name as it takes the focus.
