@@ -28,10 +28,8 @@ std::wstring ExecutablePath() {
 
 }  // namespace
 
-TApplication::TApplication() = default;
-
-TApplication::~TApplication() {
-  Finalize();
+void ApplicationPeerDeleter::operator()(ApplicationPeer* peer) const {
+  delete peer;
 }
 
 // The icon is the executable's MAINICON resource; the pictures in resources are for systems
@@ -40,23 +38,14 @@ void TApplication::Initialize(const ApplicationResources&) {
   INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
   title_ = ApplicationTitle(Narrow(ExecutablePath()));
-  peer_ = std::make_unique<ApplicationPeer>(Widen(title_));
+  peer_.reset(new ApplicationPeer(Widen(title_)));
 }
 
-void TApplication::Run() {
-  if (mainForm_ != nullptr) {
-    mainForm_->Peer().ShowAtStart();
-    RunMessageLoop();
-  }
-  Finalize();
+void TApplication::RunMainForm(TForm& mainForm) {
+  mainForm.Peer().ShowAtStart();
+  RunMessageLoop();
 }
 
 void TApplication::Terminate() {
   PostQuitMessage(0);
-}
-
-void TApplication::Finalize() {
-  mainForm_ = nullptr;
-  forms_.clear();
-  peer_.reset();
 }
