@@ -157,9 +157,10 @@ void TApplication::Initialize(const ApplicationResources& resources) {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
 }
 
-void TApplication::RunMainForm(TForm& mainForm) {
+bool TApplication::RunMainForm(TForm& mainForm) {
   WindowOf(mainForm)->show();
   QApplication::exec();
+  return true;
 }
 
 void TApplication::Terminate() {

@@ -46,12 +46,13 @@ void TApplication::Initialize(const ApplicationResources&) {
   }
 }
 
-void TApplication::RunMainForm(TForm& mainForm) {
+bool TApplication::RunMainForm(TForm& mainForm) {
   if (mainForm.Peer().Handle() == nullptr) {
     EndForWantOfAWindow(title_, "its main window");
   }
   mainForm.Peer().ShowAtStart();
   RunMessageLoop();
+  return true;
 }
 
 void TApplication::Terminate() {
