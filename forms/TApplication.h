@@ -38,8 +38,7 @@ class TApplication : public TObject {
   }
 
   // Shows the main form and runs the message loop until the main form is closed, then frees
-  // the forms and the window system; where the loop goes on after Run returns (a page), they
-  // stay until Finalize.
+  // the forms and the window system.
   void Run();
   // Frees the forms and the window system; for a program that runs no loop of its own.
   void Finalize();
@@ -53,10 +52,8 @@ class TApplication : public TObject {
   void HandleException(std::exception_ptr error);
 
  private:
-  // The back end's own: shows the main form and runs the message loop until Terminate; true
-  // once the loop has ended, false where the loop is not the program's to hold (a page's
-  // events drive the form after Run returns), so that the forms stay until Finalize.
-  bool RunMainForm(TForm& mainForm);
+  // The back end's own: shows the main form and runs the message loop until Terminate.
+  void RunMainForm(TForm& mainForm);
 
   std::string title_;
   std::unique_ptr<ApplicationPeer, ApplicationPeerDeleter> peer_;

@@ -157,10 +157,9 @@ void TApplication::Initialize(const ApplicationResources& resources) {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
 }
 
-bool TApplication::RunMainForm(TForm& mainForm) {
+void TApplication::RunMainForm(TForm& mainForm) {
   WindowOf(mainForm)->show();
   QApplication::exec();
-  return true;
 }
 
 void TApplication::Terminate() {

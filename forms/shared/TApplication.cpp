@@ -40,8 +40,8 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Run() {
-  if (mainForm_ != nullptr && !RunMainForm(*mainForm_)) {
-    return;
+  if (mainForm_ != nullptr) {
+    RunMainForm(*mainForm_);
   }
   Finalize();
 }

@@ -46,13 +46,12 @@ void TApplication::Initialize(const ApplicationResources&) {
   }
 }
 
-bool TApplication::RunMainForm(TForm& mainForm) {
+void TApplication::RunMainForm(TForm& mainForm) {
   if (mainForm.Peer().Handle() == nullptr) {
     EndForWantOfAWindow(title_, "its main window");
   }
   mainForm.Peer().ShowAtStart();
   RunMessageLoop();
-  return true;
 }
 
 void TApplication::Terminate() {
