@@ -3,28 +3,7 @@
 #include "EventDispatch.h"
 #include "Peers.h"
 #include "Text.h"
-
-namespace {
-
-// The text that the field last reported, so that a change to an equal text reports nothing.
-class ReportedText {
- public:
-  explicit ReportedText(std::string text) : text_(std::move(text)) {}
-
-  // True when current differs from the text last reported, which it then becomes.
-  bool Changes(std::string current) {
-    if (current == text_) {
-      return false;
-    }
-    text_ = std::move(current);
-    return true;
-  }
-
- private:
-  std::string text_;
-};
-
-}  // namespace
+#include "shared/ReportedText.h"
 
 TEdit::TEdit(FormPeer& form, const ControlSettings& settings)
     : TControl(std::make_unique<ControlPeer>(form, ControlKind::Edit, settings), settings) {

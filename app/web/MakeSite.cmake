@@ -1,0 +1,25 @@
+# Writes the page's folder: SITE_DIR gets the page's files from SOURCE_DIR, the program
+# (PROGRAM_JS and its .wasm beside it), the icon and the font, and a service worker that lists
+# them all under a cache name made from their contents.
+# cmake -DSITE_DIR=... -DSOURCE_DIR=... -DPROGRAM_JS=... -DICON=... -DFONT=... -DWORKER=...
+#       -P MakeSite.cmake
+file(REMOVE_RECURSE ${SITE_DIR})
+file(MAKE_DIRECTORY ${SITE_DIR})
+string(REGEX REPLACE "\\.js$" ".wasm" program_wasm ${PROGRAM_JS})
+set(sources index.html boot.js style.css manifest.webmanifest)
+list(TRANSFORM sources PREPEND ${SOURCE_DIR}/)
+file(COPY ${sources} ${PROGRAM_JS} ${program_wasm} ${ICON} ${FONT} DESTINATION ${SITE_DIR})
+
+file(GLOB files RELATIVE ${SITE_DIR} ${SITE_DIR}/*)
+list(SORT files)
+set(hashes "")
+set(listed "'./'")
+foreach(name IN LISTS files)
+  file(SHA256 ${SITE_DIR}/${name} hash)
+  string(APPEND hashes "${name} ${hash}\n")
+  string(APPEND listed ", '${name}'")
+endforeach()
+string(SHA256 version "${hashes}")
+string(SUBSTRING ${version} 0 16 SITE_VERSION)
+set(SITE_FILES ${listed})
+configure_file(${WORKER} ${SITE_DIR}/sw.js @ONLY)
