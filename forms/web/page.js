@@ -79,7 +79,6 @@ mergeInto(LibraryManager.library, {
       if (box.stop) page.stopIcon(body);
       var text = page.element('p', 'box-text', body);
       text.id = id + '-text';
-      text.dir = 'auto';
       text.textContent = box.text;
       var buttons = page.element('div', 'box-buttons', dialog);
       var ok = page.element('button', 'box-ok', buttons);
@@ -103,9 +102,12 @@ mergeInto(LibraryManager.library, {
         event.preventDefault();
         close();
       });
-      // The box's one button keeps the focus.
+      // The box's one button keeps the focus, also when the pointer presses elsewhere.
       dialog.addEventListener('keydown', function(event) {
         if (event.key == 'Tab') event.preventDefault();
+      });
+      dialog.addEventListener('mousedown', function(event) {
+        if (event.target !== ok) event.preventDefault();
       });
       page.openBox = dialog;
       dialog.showModal();
