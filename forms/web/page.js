@@ -345,7 +345,7 @@ mergeInto(LibraryManager.library, {
     }
     var ended = page.element('section', 'ended', page.program);
     ended.setAttribute('aria-labelledby', 'ended-text');
-    var text = page.element('p', 'ended-text', ended);
+    var text = page.element('h1', 'ended-text', ended);
     text.id = 'ended-text';
     text.textContent = 'Программа завершена.';
     var again = page.element('button', 'ended-again', ended);
