@@ -90,6 +90,7 @@ mergeInto(LibraryManager.library, {
         dialog.close();
         dialog.remove();
         page.openBox = null;
+        // For browsers that do not give the focus back themselves.
         if (returnFocus && returnFocus.isConnected && typeof returnFocus.focus == 'function') {
           returnFocus.focus();
         }
