@@ -157,7 +157,12 @@ mergeInto(LibraryManager.library, {
 
   biocompat_page_show_form__deps: ['$BiocompatPage'],
   biocompat_page_show_form: function() {
-    if (BiocompatPage.frame) BiocompatPage.frame.hidden = false;
+    var page = BiocompatPage;
+    if (!page.frame) return;
+    page.program.querySelectorAll('.frame-loading').forEach(function(loading) {
+      loading.remove();
+    });
+    page.frame.hidden = false;
   },
 
   biocompat_page_remove_form__deps: ['$BiocompatPage'],
