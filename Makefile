@@ -84,7 +84,7 @@ endef
 
 .PHONY: all build run test fresh-test sanitize-test orca-session portable-test package bench \
         bench-startup fuzz lint clean windows test-windows windows-package bench-windows-startup \
-        web web-run test-web web-node-modules
+        web web-run test-web web-node-modules bench-web
 
 all: build
 
@@ -163,6 +163,18 @@ test-web: web-node-modules
 	cmake --build --preset web
 	@echo "== Running the page's tests"
 	ctest --preset web -j $(JOBS)
+
+# The page's load against a bare page, in turn, and Lighthouse's scores (bench/README.md).
+WEB_BENCH_RUNS ?= 21
+bench-web: web web-node-modules
+	@scripts/ensure-packages.sh $(WEB_TEST_PACKAGES)
+	@mkdir -p build/web-lighthouse
+	@cp bench/web/lighthouse/package.json bench/web/lighthouse/package-lock.json build/web-lighthouse/
+	cd build/web-lighthouse && npm ci --no-audit --no-fund
+	@echo "== The page against a bare page, $(WEB_BENCH_RUNS) cold loads each, in turn"
+	NODE_PATH=$(CURDIR)/$(WEB_NODE_DIR)/node_modules node bench/web/page-load.cjs build/web/site $(WEB_BENCH_RUNS)
+	@echo "== Lighthouse, mobile and desktop settings (reports in build/web/lighthouse/)"
+	bench/web/lighthouse.sh build/web/site build/web-lighthouse/node_modules build/web/lighthouse
 
 # FRESH_COMMAND (make test by default) in a clean Debian 12 root, on a clone of the commit
 # under test, as on a new machine: proves that the commands install all they need.

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Lighthouse's performance, accessibility and best-practice scores of the page served from its
+# folder on 127.0.0.1, in Debian's headless Chromium, with Lighthouse's mobile settings (a
+# slow 4G network and a slower CPU, simulated) and with its desktop ones.
+#   lighthouse.sh SITE_FOLDER LIGHTHOUSE_NODE_MODULES REPORT_FOLDER
+set -euo pipefail
+site=$1
+modules=$2
+reports=$3
+here=$(dirname "$0")
+
+address_file=$(mktemp)
+python3 "$here/../../scripts/serve-site.py" "$site" > "$address_file" &
+server=$!
+trap 'kill "$server" 2> /dev/null; rm -f "$address_file"' EXIT
+for _ in $(seq 50); do
+  [ -s "$address_file" ] && break
+  sleep 0.1
+done
+address=$(head -n 1 "$address_file")
+mkdir -p "$reports"
+
+for settings in mobile desktop; do
+  preset=()
+  [ "$settings" = desktop ] && preset=(--preset=desktop)
+  CHROME_PATH=/usr/bin/chromium "$modules/.bin/lighthouse" "$address" --quiet "${preset[@]}" \
+    --chrome-flags="--headless=new --no-sandbox --disable-gpu" \
+    --only-categories=performance,accessibility,best-practices \
+    --output=json --output-path="$reports/lighthouse-$settings.json"
+  node -e '
+    const report = require(process.argv[1]);
+    const scores = Object.values(report.categories).map((c) => `${c.id} ${Math.round(c.score * 100)}`);
+    const metrics = ["first-contentful-paint", "largest-contentful-paint", "total-blocking-time",
+                     "cumulative-layout-shift", "speed-index"]
+        .map((id) => `${id} ${report.audits[id].displayValue}`);
+    console.log(`${process.argv[2]}: ${scores.join(", ")}\n  ${metrics.join(", ")}`);
+  ' "$(realpath "$reports/lighthouse-$settings.json")" "$settings"
+done
