@@ -27,12 +27,5 @@ for settings in mobile desktop; do
     --chrome-flags="--headless=new --no-sandbox --disable-gpu" \
     --only-categories=performance,accessibility,best-practices \
     --output=json --output-path="$reports/lighthouse-$settings.json"
-  node -e '
-    const report = require(process.argv[1]);
-    const scores = Object.values(report.categories).map((c) => `${c.id} ${Math.round(c.score * 100)}`);
-    const metrics = ["first-contentful-paint", "largest-contentful-paint", "total-blocking-time",
-                     "cumulative-layout-shift", "speed-index"]
-        .map((id) => `${id} ${report.audits[id].displayValue}`);
-    console.log(`${process.argv[2]}: ${scores.join(", ")}\n  ${metrics.join(", ")}`);
-  ' "$(realpath "$reports/lighthouse-$settings.json")" "$settings"
+  node "$here/lighthouse-summary.cjs" "$reports/lighthouse-$settings.json" "$settings"
 done

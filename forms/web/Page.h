@@ -17,8 +17,7 @@ void biocompat_page_set_enabled(int id, int enabled);
 void biocompat_page_set_caption(int id, const char* caption);
 char* biocompat_page_edit_text(int id);
 void biocompat_page_set_edit_text(int id, const char* text);
-void biocompat_page_glyph(int id, int width, int height, int pixelRatio,
-                          const unsigned char* rgba);
+void biocompat_page_glyph(int id, int width, int height, int pixelRatio, const unsigned char* rgba);
 int biocompat_page_pixel_ratio();
 int biocompat_page_text_width(const char* font, const char* text);
 int biocompat_page_line_height(const char* font);

@@ -31,8 +31,8 @@ std::string CssFont(const TFont& font) {
   }
   // A cell height: the character height whose line is that tall.
   constexpr int probe = 100;
-  const double cellPerPixel = biocompat_page_line_height(SizedFont(probe, face).c_str()) /
-                              static_cast<double>(probe);
+  const double cellPerPixel =
+      biocompat_page_line_height(SizedFont(probe, face).c_str()) / static_cast<double>(probe);
   const int pixels = font.Height == 0 || cellPerPixel <= 0
                          ? 16
                          : std::max(1, static_cast<int>(std::lround(font.Height / cellPerPixel)));

@@ -23,12 +23,11 @@ void TForm::Close() {
 }
 
 void TForm::BuildWindow(const WindowSettings& settings) {
-  scale_ = TextHeightScale(settings.Font, settings.PixelsPerInch, CssPixelsPerInch,
-                           [](const TFont& font) {
-                             return biocompat_page_line_height(CssFont(font).c_str());
-                           });
-  peer_ = std::make_unique<FormPeer>(settings.Caption, settings.Width, settings.Height,
-                                     settings.Color);
+  scale_ = TextHeightScale(
+      settings.Font, settings.PixelsPerInch, CssPixelsPerInch,
+      [](const TFont& font) { return biocompat_page_line_height(CssFont(font).c_str()); });
+  peer_ =
+      std::make_unique<FormPeer>(settings.Caption, settings.Width, settings.Height, settings.Color);
   peer_->OnClosed = [this] {
     if (Application->MainForm() == this) {
       Application->Terminate();
