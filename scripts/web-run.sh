@@ -12,18 +12,12 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec python3 "$here/serve-site.py" "$site" "${WEB_PORT:-8000}"
 fi
 
-address_file=$(mktemp)
-python3 "$here/serve-site.py" "$site" > "$address_file" &
-server=$!
-trap 'kill "$server" 2> /dev/null; rm -f "$address_file"' EXIT
-for _ in $(seq 50); do
-  [ -s "$address_file" ] && break
-  sleep 0.1
-done
-address=$(head -n 1 "$address_file")
-echo "== No display: the page at $address in headless Chromium"
+# shellcheck source=site-server.sh
+source "$here/site-server.sh"
+start_site_server "$site"
+echo "== No display: the page at $site_address in headless Chromium"
 mkdir -p "$(dirname "$screenshot")"
 # The page's own state says when it is ready; a fixed budget of virtual time stands in for it.
 chromium --headless=new --no-sandbox --disable-gpu --hide-scrollbars --window-size=861,396 \
-  --virtual-time-budget=10000 --screenshot="$(realpath -m "$screenshot")" "$address" 2> /dev/null
+  --virtual-time-budget=10000 --screenshot="$(realpath -m "$screenshot")" "$site_address" 2> /dev/null
 echo "== Screenshot: $screenshot"

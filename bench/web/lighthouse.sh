@@ -9,21 +9,15 @@ modules=$2
 reports=$3
 here=$(dirname "$0")
 
-address_file=$(mktemp)
-python3 "$here/../../scripts/serve-site.py" "$site" > "$address_file" &
-server=$!
-trap 'kill "$server" 2> /dev/null; rm -f "$address_file"' EXIT
-for _ in $(seq 50); do
-  [ -s "$address_file" ] && break
-  sleep 0.1
-done
-address=$(head -n 1 "$address_file")
+# shellcheck source=../../scripts/site-server.sh
+source "$here/../../scripts/site-server.sh"
+start_site_server "$site"
 mkdir -p "$reports"
 
 for settings in mobile desktop; do
   preset=()
   [ "$settings" = desktop ] && preset=(--preset=desktop)
-  CHROME_PATH=/usr/bin/chromium "$modules/.bin/lighthouse" "$address" --quiet "${preset[@]}" \
+  CHROME_PATH=/usr/bin/chromium "$modules/.bin/lighthouse" "$site_address" --quiet "${preset[@]}" \
     --chrome-flags="--headless=new --no-sandbox --disable-gpu" \
     --only-categories=performance,accessibility,best-practices \
     --output=json --output-path="$reports/lighthouse-$settings.json"

@@ -1,20 +1,13 @@
 #include "TEdit.h"
 
-#include <memory>
-
-#include "EventDispatch.h"
 #include "Peers.h"
-#include "shared/ReportedText.h"
+#include "shared/ControlEvents.h"
 
 TEdit::TEdit(FormPeer& form, const ControlSettings& settings)
     : TControl(std::make_unique<ControlPeer>(form, ControlKind::Edit, settings), settings) {
   // The page reports every input, the program's own settings are reported here: only a real
   // change runs OnChange.
-  Peer().OnCommand = [this, reported = std::make_shared<ReportedText>(Text())] {
-    if (reported->Changes(Text()) && OnChange) {
-      DispatchEvent(*this, "OnChange", [this] { OnChange(this); });
-    }
-  };
+  Peer().OnCommand = ChangeReporter(*this);
 }
 
 std::string TEdit::Text() const {
