@@ -2,6 +2,7 @@
 
 #include "Page.h"
 #include "Peers.h"
+#include "TApplication.h"
 
 extern "C" {
 
@@ -21,5 +22,9 @@ EMSCRIPTEN_KEEPALIVE void biocompat_web_close() {
   if (FormPeer* form = FormPeer::Current()) {
     form->Close();
   }
+}
+
+EMSCRIPTEN_KEEPALIVE void biocompat_web_end() {
+  Application->Finalize();
 }
 }

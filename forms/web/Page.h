@@ -29,7 +29,9 @@ char* biocompat_page_script_path();
 void biocompat_page_set_title(const char* title);
 char* biocompat_page_lower_case(const char* text);
 void biocompat_page_ready();
-void biocompat_page_end();
+// Soon, once the handler running now has returned: the program ends (biocompat_web_end), then
+// the page says so.
+void biocompat_page_end_soon();
 }
 
 // What the page calls back, in Callbacks.cpp.
@@ -40,4 +42,6 @@ void biocompat_web_command(int id);
 int biocompat_web_tab(int forward);
 // The form's close box.
 void biocompat_web_close();
+// Frees the forms as the program ends.
+void biocompat_web_end();
 }

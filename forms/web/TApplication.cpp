@@ -1,7 +1,5 @@
 #include "TApplication.h"
 
-#include <emscripten/emscripten.h>
-
 #include <cstdlib>
 #include <string>
 
@@ -16,11 +14,6 @@ std::string ScriptPath() {
   std::string result(path);
   std::free(path);
   return result;
-}
-
-void EndProgram(void*) {
-  Application->Finalize();
-  biocompat_page_end();
 }
 
 }  // namespace
@@ -50,9 +43,10 @@ void TApplication::Run() {
   biocompat_page_ready();
 }
 
-// After the handler that asked for it has returned, as a message loop would end.
+// After the handler that asked for it has returned, as a message loop would end: the page
+// calls biocompat_web_end.
 void TApplication::Terminate() {
-  emscripten_async_call(EndProgram, nullptr, 0);
+  biocompat_page_end_soon();
 }
 
 void TApplication::Finalize() {

@@ -113,6 +113,28 @@ mergeInto(LibraryManager.library, {
       page.openBox = dialog;
       dialog.showModal();
       ok.focus();
+    },
+
+    // The program has ended. An installed program's own window closes, as on the desktop; a
+    // browser tab is the user's and stays, saying so and offering a new start.
+    showEnded: function() {
+      var page = BiocompatPage;
+      document.documentElement.dataset.state = 'ended';
+      if (window.matchMedia && window.matchMedia('(display-mode: standalone)').matches) {
+        window.close();
+      }
+      var ended = page.element('section', 'ended', page.program);
+      ended.setAttribute('aria-labelledby', 'ended-text');
+      var text = page.element('h1', 'ended-text', ended);
+      text.id = 'ended-text';
+      text.textContent = 'Программа завершена.';
+      var again = page.element('button', 'ended-again', ended);
+      again.type = 'button';
+      again.textContent = 'Запустить снова';
+      again.addEventListener('click', function() {
+        location.reload();
+      });
+      again.focus();
     }
   },
 
@@ -340,26 +362,11 @@ mergeInto(LibraryManager.library, {
     performance.mark('biocompat-ready');
   },
 
-  // The program has ended. An installed program's own window closes, as on the desktop; a
-  // browser tab is the user's and stays, saying so and offering a new start.
-  biocompat_page_end__deps: ['$BiocompatPage'],
-  biocompat_page_end: function() {
-    var page = BiocompatPage;
-    document.documentElement.dataset.state = 'ended';
-    if (window.matchMedia && window.matchMedia('(display-mode: standalone)').matches) {
-      window.close();
-    }
-    var ended = page.element('section', 'ended', page.program);
-    ended.setAttribute('aria-labelledby', 'ended-text');
-    var text = page.element('h1', 'ended-text', ended);
-    text.id = 'ended-text';
-    text.textContent = 'Программа завершена.';
-    var again = page.element('button', 'ended-again', ended);
-    again.type = 'button';
-    again.textContent = 'Запустить снова';
-    again.addEventListener('click', function() {
-      location.reload();
-    });
-    again.focus();
+  biocompat_page_end_soon__deps: ['$BiocompatPage'],
+  biocompat_page_end_soon: function() {
+    setTimeout(function() {
+      _biocompat_web_end();
+      BiocompatPage.showEnded();
+    }, 0);
   }
 });
