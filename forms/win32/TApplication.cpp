@@ -8,6 +8,7 @@
 #include <string>
 
 #include "MessageLoop.h"
+#include "NoWindow.h"
 #include "Peers.h"
 #include "Text.h"
 #include "shared/ApplicationTitle.h"
@@ -41,10 +42,17 @@ void TApplication::Initialize(const ApplicationResources&) {
   InitCommonControlsEx(&controls);
   title_ = ApplicationTitle(Narrow(ExecutablePath()));
   peer_ = std::make_unique<ApplicationPeer>(Widen(title_));
+  // Without a window the program would wait, unseen, for messages that never come.
+  if (peer_->Window() == nullptr) {
+    EndForWantOfAWindow(title_, "its application window");
+  }
 }
 
 void TApplication::Run() {
   if (mainForm_ != nullptr) {
+    if (mainForm_->Peer().Handle() == nullptr) {
+      EndForWantOfAWindow(title_, "its main window");
+    }
     mainForm_->Peer().ShowAtStart();
     RunMessageLoop();
   }

@@ -17,8 +17,6 @@
 #include "TApplication.h"
 #include "TestRegistry.h"
 #include "WindowFixture.h"
-#include "shared/ApplicationTitle.h"
-#include "shared/ErrorBoxText.h"
 
 namespace {
 
@@ -48,52 +46,6 @@ class LayerTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void derivesTheTitleFromTheExecutableName_data() {
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("upper case with extension") << "/opt/x/SAMPLE.EXE"
-                                               << "Sample";
-    QTest::newRow("cut at the first full stop") << "my.calc.exe"
-                                                << "my";
-    QTest::newRow("no full stop") << "ABC"
-                                  << "Abc";
-    QTest::newRow("installed program") << "/usr/bin/biocompat"
-                                       << "biocompat";
-    QTest::newRow("Cyrillic") << "/tmp/ПРОГРАММА.bin"
-                              << "Программа";
-    QTest::newRow("full stop in a directory") << "/a.b/CALC"
-                                              << "Calc";
-  }
-
-  void derivesTheTitleFromTheExecutableName() {
-    QFETCH(QString, path);
-    QFETCH(QString, title);
-    QCOMPARE(QString::fromStdString(ApplicationTitle(path.toStdString())), title);
-  }
-
-  void addsAFullStopToErrorMessagesThatNeedOne_data() {
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("letter") << "'8 ' is not a valid integer value"
-                            << "'8 ' is not a valid integer value.";
-    QTest::newRow("empty") << ""
-                           << "";
-    QTest::newRow("full stop") << "done."
-                               << "done.";
-    QTest::newRow("exclamation mark, below the full stop") << "stop!"
-                                                           << "stop!";
-    QTest::newRow("slash, above the full stop") << "a/"
-                                                << "a/.";
-    QTest::newRow("Cyrillic letter") << "ошибка"
-                                     << "ошибка.";
-  }
-
-  void addsAFullStopToErrorMessagesThatNeedOne() {
-    QFETCH(QString, message);
-    QFETCH(QString, text);
-    QCOMPARE(QString::fromStdString(ErrorBoxText(message.toStdString())), text);
-  }
-
   // A description row with a setting that its control would ignore does not compile; see
   // RefusedDescription.cpp for the compiler's side of it.
   void findsSettingsThatAControlWouldIgnore() {

@@ -114,7 +114,7 @@ run(async (t) => {
     const dialog = nodes.find((n) => n.role === 'alertdialog');
     assert.ok(dialog, 'no alert dialog');
     assert.deepEqual([dialog.name, dialog.description, dialog.modal],
-                     ['biocompat', '\'\u20688 \u2069\' is not a valid integer value.', true]);
+                     ['biocompat', '\'8 \' is not a valid integer value.', true]);
     const focused = nodes.find((n) => n.focused && n.role !== 'RootWebArea');
     assert.equal(focused && focused.name, 'OK');
     // The form behind the box is out of reach.

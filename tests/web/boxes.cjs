@@ -8,7 +8,9 @@
 const {assert, run, control, focusedName, box, paste, typeInto, setField, screenshot, FSI, PDI} =
     require('./harness.cjs');
 
-const errorText = (field) => `'${FSI}${field}${PDI}' is not a valid integer value.`;
+// The field's text stands between direction isolates only where it could reorder the wording.
+const errorText = (field) => `'${field}' is not a valid integer value.`;
+const isolatedErrorText = (field) => `'${FSI}${field}${PDI}' is not a valid integer value.`;
 
 run(async (t) => {
   const page = t.use(await t.open());
@@ -118,7 +120,7 @@ run(async (t) => {
     const hebrew = '\u05e9\u05dc\u05d5\u05dd 8';
     await paste(page, 'Edit7', hebrew);
     await page.click('#Button1');
-    assert.equal((await box(page)).text, errorText(hebrew));
+    assert.equal((await box(page)).text, isolatedErrorText(hebrew));
     // Read left to right: the opening quote, then the field's text, then the wording.
     const order = await page.evaluate(() => {
       const text = document.querySelector('dialog.box .box-text').firstChild;
