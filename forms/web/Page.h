@@ -24,7 +24,12 @@ int biocompat_page_line_height(const char* font);
 void biocompat_page_focus(int id, int selectAll);
 int biocompat_page_focused();
 void biocompat_page_announce(const char* text);
-void biocompat_page_box(const char* caption, const char* text, int stopIcon);
+// A box's text in lines broken by "\n", drawn in the font at the line height given.
+void biocompat_page_box(const char* caption, const char* text, int stopIcon, const char* font,
+                        int lineHeight);
+// The room a box's text may take in the viewport, with or without the stop icon beside it.
+int biocompat_page_box_room_width(int stopIcon);
+int biocompat_page_box_room_height();
 char* biocompat_page_script_path();
 void biocompat_page_set_title(const char* title);
 char* biocompat_page_lower_case(const char* text);

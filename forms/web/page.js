@@ -62,6 +62,21 @@ mergeInto(LibraryManager.library, {
       parent.appendChild(svg);
     },
 
+    // The text's lines, each a bidi paragraph of its own in the page: an isolate that a line
+    // break cuts is closed at the line's end and opened again on the next line.
+    isolatedLines: function(text) {
+      var depth = 0;
+      return text.split('\n').map(function(line) {
+        var opened = depth;
+        for (var i = 0; i < line.length; ++i) {
+          var c = line.charCodeAt(i);
+          if (c >= 0x2066 && c <= 0x2068) depth += 1;
+          if (c == 0x2069 && depth > 0) depth -= 1;
+        }
+        return '\u2068'.repeat(opened) + line + '\u2069'.repeat(depth);
+      }).join('\n');
+    },
+
     // One box at a time, modal in the page: the rest of the page takes no input meanwhile.
     showBox: function(box) {
       var page = BiocompatPage;
@@ -79,7 +94,9 @@ mergeInto(LibraryManager.library, {
       if (box.stop) page.stopIcon(body);
       var text = page.element('p', 'box-text', body);
       text.id = id + '-text';
-      text.textContent = box.text;
+      text.style.font = box.font;
+      text.style.lineHeight = box.lineHeight + 'px';
+      text.textContent = page.isolatedLines(box.text);
       var buttons = page.element('div', 'box-buttons', dialog);
       var ok = page.element('button', 'box-ok', buttons);
       ok.type = 'button';
@@ -334,13 +351,24 @@ mergeInto(LibraryManager.library, {
   },
 
   biocompat_page_box__deps: ['$BiocompatPage'],
-  biocompat_page_box: function(caption, text, stopIcon) {
-    var box = {caption: UTF8ToString(caption), text: UTF8ToString(text), stop: stopIcon != 0};
+  biocompat_page_box: function(caption, text, stopIcon, font, lineHeight) {
+    var box = {caption: UTF8ToString(caption), text: UTF8ToString(text), stop: stopIcon != 0,
+               font: UTF8ToString(font), lineHeight: lineHeight};
     if (BiocompatPage.openBox) {
       BiocompatPage.boxes.push(box);
     } else {
       BiocompatPage.showBox(box);
     }
+  },
+
+  // The box's width and three quarters of the viewport's height, less what surrounds the text
+  // (style.css: the box's border and padding, the icon and its gap, title and button rows).
+  biocompat_page_box_room_width: function(stopIcon) {
+    return Math.min(innerWidth - 32, 640) - 2 - 32 - (stopIcon ? 44 : 0) - 2;
+  },
+
+  biocompat_page_box_room_height: function() {
+    return Math.floor(innerHeight * 3 / 4) - 2 - 25 - 32 - 37;
   },
 
   biocompat_page_script_path__deps: ['$BiocompatPage'],

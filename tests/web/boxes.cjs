@@ -107,9 +107,14 @@ run(async (t) => {
     assert.equal((await control(page, 'Edit3')).text.length, 100000);
     await page.click('#Button1');
     const shown = await box(page);
-    assert.equal(shown.text, errorText(long));
+    // As on the desktop: the field's text shortened in its middle, the wording whole.
+    const lines = shown.text.split('\n');
+    const joined = lines.join('');
+    assert.match(joined, /^'1+\u2026x+' is not a valid integer value\.$/);
+    assert.ok(joined.length < 5000, `${joined.length} characters shown`);
+    assert.ok(lines.length > 3, 'not broken into lines');
     assert.ok(shown.inViewport, 'the box reaches past the viewport');
-    assert.ok(shown.textScrolls, 'the text neither fits nor scrolls');
+    assert.ok(!shown.textScrolls, 'the text does not fit the box');
     await screenshot(page, 'long-text-box');
     await page.keyboard.press('Enter');
     assert.equal((await control(page, 'Edit3')).text, long);
@@ -135,6 +140,27 @@ run(async (t) => {
     });
     assert.ok(order.quote < order.field && order.field < order.wording, JSON.stringify(order));
     await screenshot(page, 'bidi-box');
+    await page.keyboard.press('Enter');
+  });
+
+  await t.check('a right-to-left text over several lines leaves the wording in order', async () => {
+    await paste(page, 'Edit7', '\u05e9\u05dc\u05d5\u05dd '.repeat(80) + '8');
+    await page.click('#Button1');
+    const order = await page.evaluate(() => {
+      const text = document.querySelector('dialog.box .box-text').firstChild;
+      const left = (from, to) => {
+        const range = document.createRange();
+        range.setStart(text, from);
+        range.setEnd(text, to);
+        return range.getBoundingClientRect().left;
+      };
+      const wording = text.data.indexOf("' is not");
+      return {lines: text.data.split('\n').length, closingQuote: left(wording, wording + 1),
+              wording: left(wording + 2, wording + 4), end: left(text.data.length - 1, text.data.length)};
+    });
+    assert.ok(order.lines > 1, 'one line only');
+    assert.ok(order.closingQuote < order.wording && order.wording < order.end, JSON.stringify(order));
+    await screenshot(page, 'bidi-lines-box');
     await page.keyboard.press('Enter');
   });
 });
