@@ -55,7 +55,9 @@ WINDOWS_TEST_PACKAGES += $(WINDOWS_PACKAGE_PACKAGES) unzip python3
 
 # The page: Emscripten builds the program for the browser; Node runs the calculation's suites,
 # Debian's Chromium the page's tests, driven by npm packages pinned in tests/web's lockfile.
-WEB_PACKAGES := cmake ninja-build libboost-dev googletest emscripten fonts-liberation python3
+# Liberation Sans goes with the page as WOFF2, which woff2 makes.
+WEB_PACKAGES := cmake ninja-build libboost-dev googletest emscripten fonts-liberation woff2 \
+                python3
 WEB_TEST_PACKAGES := $(WEB_PACKAGES) chromium
 # Where npm ci puts the page tests' packages; nothing may download a browser.
 WEB_NODE_DIR := build/web-node

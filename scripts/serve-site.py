@@ -15,6 +15,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         ".wasm": "application/wasm",
         ".webmanifest": "application/manifest+json",
         ".js": "text/javascript",
+        ".woff2": "font/woff2",
     }
 
     # Always asked again, so that a test sees what the service worker keeps, not the HTTP cache.

@@ -97,7 +97,8 @@ async function main() {
   console.log('loaded by the page (bytes as served, gzip -9):');
   for (const file of unique.sort()) {
     const data = fs.readFileSync(path.join(folder, file));
-    const compressed = zlib.gzipSync(data, {level: 9}).length;
+    // A server sends an already compressed file, such as the WOFF2 font, as it is.
+    const compressed = Math.min(data.length, zlib.gzipSync(data, {level: 9}).length);
     served += data.length;
     gzipped += compressed;
     console.log(`  ${file.padEnd(32)} ${String(data.length).padStart(8)} ${String(compressed).padStart(8)}`);
