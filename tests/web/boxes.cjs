@@ -12,6 +12,26 @@ const {assert, run, control, focusedName, box, paste, typeInto, setField, screen
 const errorText = (field) => `'${field}' is not a valid integer value.`;
 const isolatedErrorText = (field) => `'${FSI}${field}${PDI}' is not a valid integer value.`;
 
+// Where characters of the open box's text stand from the left, each given by its offsets.
+function lefts(page, spans) {
+  return page.evaluate((wanted) => {
+    const text = document.querySelector('dialog.box .box-text').firstChild;
+    const left = ([from, to]) => {
+      const range = document.createRange();
+      range.setStart(text, from < 0 ? text.data.length + from : from);
+      range.setEnd(text, to <= 0 ? text.data.length + to : to);
+      return range.getBoundingClientRect().left;
+    };
+    const found = {};
+    for (const [name, span] of Object.entries(wanted)) {
+      found[name] = left(typeof span[0] === 'string' ? [text.data.indexOf(span[0]) + span[1],
+                                                       text.data.indexOf(span[0]) + span[2]] : span);
+    }
+    found.lines = text.data.split('\n').length;
+    return found;
+  }, spans);
+}
+
 run(async (t) => {
   const page = t.use(await t.open());
 
@@ -31,15 +51,7 @@ run(async (t) => {
     await screenshot(page, 'error-box');
   });
 
-  await t.check('Enter closes it and the start button has the focus again', async () => {
-    await page.keyboard.press('Enter');
-    assert.equal(await box(page), null);
-    assert.equal(await focusedName(page), 'Button1');
-  });
-
   await t.check('the form takes no input while a box is open', async () => {
-    await page.keyboard.press('Space');
-    assert.ok(await box(page));
     await page.mouse.click(200, 230);
     await page.keyboard.type('z');
     assert.equal(await focusedName(page), 'box');
@@ -47,19 +59,16 @@ run(async (t) => {
     assert.equal((await box(page)).okFocused, true);
   });
 
-  await t.check('Space closes it', async () => {
-    await page.keyboard.press('Space');
-    assert.equal(await box(page), null);
-    assert.equal(await focusedName(page), 'Button1');
-  });
-
-  await t.check('Escape closes it', async () => {
-    await page.keyboard.press('Enter');
-    assert.ok(await box(page));
-    await page.keyboard.press('Escape');
-    assert.equal(await box(page), null);
-    assert.equal(await focusedName(page), 'Button1');
-  });
+  // The box is open; each key closes it, and the start button opens the next one.
+  for (const key of ['Enter', 'Space', 'Escape']) {
+    await t.check(`${key} closes it and the start button has the focus again`, async () => {
+      if (!(await box(page))) await page.keyboard.press('Enter');
+      assert.ok(await box(page));
+      await page.keyboard.press(key);
+      assert.equal(await box(page), null);
+      assert.equal(await focusedName(page), 'Button1');
+    });
+  }
 
   await t.check('emptying the day field: the reminder, no icon, the field stays empty', async () => {
     await setField(page, 'Edit1', '');
@@ -127,17 +136,7 @@ run(async (t) => {
     await page.click('#Button1');
     assert.equal((await box(page)).text, isolatedErrorText(hebrew));
     // Read left to right: the opening quote, then the field's text, then the wording.
-    const order = await page.evaluate(() => {
-      const text = document.querySelector('dialog.box .box-text').firstChild;
-      const left = (from, to) => {
-        const range = document.createRange();
-        range.setStart(text, from);
-        range.setEnd(text, to);
-        return range.getBoundingClientRect().left;
-      };
-      const wording = text.data.indexOf(' is not');
-      return {quote: left(0, 1), field: left(2, 3), wording: left(wording + 1, wording + 3)};
-    });
+    const order = await lefts(page, {quote: [0, 1], field: [2, 3], wording: [' is not', 1, 3]});
     assert.ok(order.quote < order.field && order.field < order.wording, JSON.stringify(order));
     await screenshot(page, 'bidi-box');
     await page.keyboard.press('Enter');
@@ -146,18 +145,8 @@ run(async (t) => {
   await t.check('a right-to-left text over several lines leaves the wording in order', async () => {
     await paste(page, 'Edit7', '\u05e9\u05dc\u05d5\u05dd '.repeat(80) + '8');
     await page.click('#Button1');
-    const order = await page.evaluate(() => {
-      const text = document.querySelector('dialog.box .box-text').firstChild;
-      const left = (from, to) => {
-        const range = document.createRange();
-        range.setStart(text, from);
-        range.setEnd(text, to);
-        return range.getBoundingClientRect().left;
-      };
-      const wording = text.data.indexOf("' is not");
-      return {lines: text.data.split('\n').length, closingQuote: left(wording, wording + 1),
-              wording: left(wording + 2, wording + 4), end: left(text.data.length - 1, text.data.length)};
-    });
+    const order = await lefts(page, {closingQuote: ["' is not", 0, 1],
+                                     wording: ["' is not", 2, 4], end: [-1, 0]});
     assert.ok(order.lines > 1, 'one line only');
     assert.ok(order.closingQuote < order.wording && order.wording < order.end, JSON.stringify(order));
     await screenshot(page, 'bidi-lines-box');
