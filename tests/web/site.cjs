@@ -2,7 +2,7 @@
 // The page as a site: everything it loads comes from its own origin; its Content-Security-Policy
 // refuses a script that is not one of its files; its manifest makes it installable; after one
 // visit it runs offline, with the server stopped; on a phone the whole window shows at the
-// device's width and can be zoomed. Screenshots: offline.png, phone.png.
+// device's width and can be zoomed, the exit button's glyph drawn from its double-size picture. Screenshots: offline.png, phone.png.
 const {assert, run, control, waitForState, screenshot} = require('./harness.cjs');
 
 run(async (t) => {
@@ -79,9 +79,13 @@ run(async (t) => {
     const fit = await phone.evaluate(() => {
       const frame = document.querySelector('.frame').getBoundingClientRect();
       const viewport = document.querySelector('meta[name=viewport]').content;
-      return {right: frame.right, width: innerWidth, scale: visualViewport.scale, viewport};
+      const glyph = document.querySelector('#BitBtn1 canvas.glyph');
+      return {right: frame.right, width: innerWidth, scale: visualViewport.scale, viewport,
+              glyph: [glyph.width, glyph.getBoundingClientRect().width]};
     });
     assert.ok(fit.right <= fit.width, `the frame reaches ${fit.right} of ${fit.width}`);
+    // The exit button's glyph from its double-size picture, at its designed size.
+    assert.deepEqual(fit.glyph, [36, 18]);
     assert.doesNotMatch(fit.viewport, /user-scalable\s*=\s*no|maximum-scale/);
     await screenshot(phone, 'phone');
     await phone.close();
