@@ -54,6 +54,7 @@ run(async (t) => {
   await t.check('the form takes no input while a box is open', async () => {
     await page.mouse.click(200, 230);
     await page.keyboard.type('z');
+    await page.keyboard.press('Tab');
     assert.equal(await focusedName(page), 'box');
     assert.equal((await control(page, 'Edit5')).text, '22');
     assert.equal((await box(page)).okFocused, true);
