@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -9,11 +10,11 @@
 
 #include "TApplication.h"
 #include "Text.h"
-#include "qt/BoxTextLayout.h"
 #include "qt/FormWindow.h"
 #include "qt/KeysToBox.h"
 #include "qt/Peers.h"
 #include "shared/BoxText.h"
+#include "shared/BoxTextFitting.h"
 #include "shared/Native.h"
 
 namespace {
@@ -53,6 +54,23 @@ QWidget* BoxParent() {
   return nullptr;
 }
 
+// The box's text measured as its label draws it, fallback fonts included.
+class LabelMetrics : public BoxTextMetrics {
+ public:
+  explicit LabelMetrics(const QFont& font) : metrics_(font) {}
+  int Width(std::string_view line) const override {
+    return metrics_.horizontalAdvance(ToQString(line));
+  }
+  int LineHeight() const override { return metrics_.lineSpacing(); }
+
+ private:
+  QFontMetrics metrics_;
+};
+
+// Breaks between lines: line separators, which do not end the paragraph, so that direction
+// isolates hold across lines.
+constexpr std::string_view LineSeparator = "\u2028";
+
 QLabel* TextLabelOf(const QMessageBox& box) {
   return box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
 }
@@ -64,7 +82,7 @@ QFont TextFontOf(const QMessageBox& box) {
 
 // The room for the text, so that the box fits on the screen: at most three quarters of it
 // high, and no wider than Qt lets a box grow before it breaks lines of its own.
-QSize TextRoomOf(QMessageBox& box) {
+BoxTextRoom TextRoomOf(QMessageBox& box) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QRect available = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 640, 480);
   box.ensurePolished();
@@ -87,7 +105,8 @@ void ShowNativeMessageBox(const MessageBoxRequest& request) {
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Ok);
-  box.setText(FittedBoxText(BoxTextOf(request), TextFontOf(box), TextRoomOf(box)));
+  box.setText(ToQString(FittedBoxText(BoxTextOf(request), LabelMetrics(TextFontOf(box)),
+                                      TextRoomOf(box), LineSeparator)));
   KeysToBox typeAhead(box);
   typeAhead.TakeWaitingInput();
   QTimer::singleShot(0, &box, [&typeAhead] { typeAhead.ReplayIntoBox(); });

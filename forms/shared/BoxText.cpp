@@ -1,5 +1,7 @@
 #include "BoxText.h"
 
+#include "TextDirection.h"
+
 #include <algorithm>
 #include <string_view>
 #include <utility>
@@ -18,9 +20,12 @@ BoxText BoxTextOf(const MessageBoxRequest& request) {
   const std::string_view text = request.Text;
   const std::size_t offset = std::min(request.Quoted->Offset, text.size());
   const std::size_t length = std::min(request.Quoted->Length, text.size() - offset);
+  const std::string_view quoted = text.substr(offset, length);
   std::string before(text.substr(0, offset));
-  before += FirstStrongIsolate;
-  std::string after(PopDirectionalIsolate);
-  after += text.substr(offset + length);
-  return {std::move(before), std::string(text.substr(offset, length)), std::move(after)};
+  std::string after(text.substr(offset + length));
+  if (CanReorderAroundIt(quoted)) {
+    before += FirstStrongIsolate;
+    after.insert(0, PopDirectionalIsolate);
+  }
+  return {std::move(before), std::string(quoted), std::move(after)};
 }

@@ -1,5 +1,8 @@
 #include "Fonts.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "Text.h"
 
 namespace {
@@ -59,9 +62,29 @@ HFONT FontOfFace(const std::wstring& face, const TFont& font, BYTE charset) {
   return CreateFontIndirectW(&description);
 }
 
+// The cell heights in which a bitmap face is drawn as designed, for a character set.
+std::vector<LONG> DesignedCellHeights(const std::wstring& face, BYTE charset) {
+  const ScreenContext screen;
+  LOGFONTW wanted{};
+  wanted.lfCharSet = charset;
+  face.copy(wanted.lfFaceName, LF_FACESIZE - 1);
+  std::vector<LONG> heights;
+  EnumFontFamiliesExW(
+      screen.Get(), &wanted,
+      [](const LOGFONTW*, const TEXTMETRICW* metrics, DWORD type, LPARAM found) {
+        if ((type & RASTER_FONTTYPE) != 0) {
+          reinterpret_cast<std::vector<LONG>*>(found)->push_back(metrics->tmHeight);
+        }
+        return 1;
+      },
+      reinterpret_cast<LPARAM>(&heights), 0);
+  return heights;
+}
+
 // A bitmap face comes in a few sizes only; the system then gives a nearby one, or doubles a
-// smaller one, and the text no longer has its designed height.
-bool MissesItsSize(HFONT handle, int designedHeight) {
+// smaller one, and the text no longer has its designed height. A doubled one has the height,
+// but under Wine its letters keep their size and only their spacing doubles.
+bool MissesItsSize(HFONT handle, const std::wstring& face, int designedHeight, BYTE charset) {
   const ScreenContext screen;
   HGDIOBJ previous = SelectObject(screen.Get(), handle);
   TEXTMETRICW metrics{};
@@ -72,14 +95,19 @@ bool MissesItsSize(HFONT handle, int designedHeight) {
   }
   const int height =
       designedHeight > 0 ? metrics.tmHeight : metrics.tmHeight - metrics.tmInternalLeading;
-  return height != (designedHeight > 0 ? designedHeight : -designedHeight);
+  if (height != (designedHeight > 0 ? designedHeight : -designedHeight)) {
+    return true;
+  }
+  const std::vector<LONG> designed = DesignedCellHeights(face, charset);
+  return std::find(designed.begin(), designed.end(), metrics.tmHeight) == designed.end();
 }
 
 }  // namespace
 
 HFONT MakeFont(const TFont& font, BYTE charset) {
-  HFONT handle = FontOfFace(Widen(font.Name), font, charset);
-  if (!MissesItsSize(handle, font.Height)) {
+  const std::wstring face = Widen(font.Name);
+  HFONT handle = FontOfFace(face, font, charset);
+  if (!MissesItsSize(handle, face, font.Height, charset)) {
     return handle;
   }
   // The plain sans-serif face that scales to any size, on Windows and under Wine alike.

@@ -1,10 +1,14 @@
+#include <optional>
 #include <string>
 
+#include "MessageBoxText.h"
 #include "Peers.h"
 #include "TApplication.h"
 #include "Text.h"
+#include "UnseenDirectionControls.h"
 #include "shared/BoxText.h"
 #include "shared/Native.h"
+#include "shared/TextDirection.h"
 
 std::string_view NativeDirectorySeparators() {
   return "\\/";
@@ -27,11 +31,14 @@ void ShowNativeMessageBox(const MessageBoxRequest& request) {
   if (request.Icon == MessageBoxIcon::Stop) {
     style |= MB_ICONSTOP;
   }
-  // A field's text quoted in the message stays between direction isolates, as on every system.
   const BoxText text = BoxTextOf(request);
+  std::optional<UnseenDirectionControls> unseen;
+  if (HoldsDirectionControl(text.Before + text.Middle + text.After)) {
+    unseen.emplace();
+  }
   HWND active = GetActiveWindow();
-  MessageBoxW(owner, Widen(text.Before + text.Middle + text.After).c_str(),
-              Widen(request.Caption).c_str(), style);
+  MessageBoxW(owner, FittedMessageBoxText(text, owner).c_str(), Widen(request.Caption).c_str(),
+              style);
   // The system gives the activation back to the owner, but a window manager may take it
   // elsewhere first (under Wine): ask for it again.
   if (active != nullptr && IsWindowVisible(active) != FALSE) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "MessageLoop.h"
+#include "NoWindow.h"
 #include "Peers.h"
 #include "Text.h"
 #include "shared/ApplicationTitle.h"
@@ -39,9 +40,16 @@ void TApplication::Initialize(const ApplicationResources&) {
   InitCommonControlsEx(&controls);
   title_ = ApplicationTitle(Narrow(ExecutablePath()));
   peer_.reset(new ApplicationPeer(Widen(title_)));
+  // Without a window the program would wait, unseen, for messages that never come.
+  if (peer_->Window() == nullptr) {
+    EndForWantOfAWindow(title_, "its application window");
+  }
 }
 
 void TApplication::RunMainForm(TForm& mainForm) {
+  if (mainForm.Peer().Handle() == nullptr) {
+    EndForWantOfAWindow(title_, "its main window");
+  }
   mainForm.Peer().ShowAtStart();
   RunMessageLoop();
 }

@@ -218,8 +218,9 @@ def check_error_box(checks, application):
                   "the error box showing and modal")
     parts = [(o.getRole(), o.name) for o in all_objects(box)]
     checks.expect((pyatspi.ROLE_IMAGE, "Ошибка") in parts, f"the stop icon named: {parts}")
-    # The field's text stands between direction isolates, which are heard as nothing.
-    checks.expect((pyatspi.ROLE_LABEL, "'\u2068x\u2069' is not a valid integer value.") in parts,
+    # The message exactly: a field's text needs direction isolates only when it could reorder
+    # the wording.
+    checks.expect((pyatspi.ROLE_LABEL, "'x' is not a valid integer value.") in parts,
                   f"the error text in the box: {parts}")
     focused = [(o.getRole(), o.name) for o in all_objects(box)
                if pyatspi.STATE_FOCUSED in states(o)]

@@ -27,9 +27,6 @@ NO_HARMONY = "Ваши биоритмы не гармоничны ни по од
 STEP_SECONDS = 3.0
 
 
-ISOLATES = dict.fromkeys(range(0x2066, 0x206A))
-
-
 def seconds_of_day(hours, minutes, seconds):
     return int(hours) * 3600 + int(minutes) * 60 + float(seconds)
 
@@ -135,8 +132,7 @@ def main():
     said = spoken(log)
     ends = starts[1:] + [float("inf")]
     for (name, _, wanted, unwanted), start, end in zip(STEPS, starts, ends):
-        # Direction isolates around a quoted text are not heard: leave them out.
-        texts = [text.translate(ISOLATES) for moment, text in said if start <= moment < end]
+        texts = [text for moment, text in said if start <= moment < end]
         print(f"{name}: {texts}", flush=True)
         for text in wanted:
             checks.expect(any(text in t for t in texts), f"{name}: Orca said {text!r}")

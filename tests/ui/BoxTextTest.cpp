@@ -12,7 +12,6 @@
 #include "ShowMessage.h"
 #include "TestRegistry.h"
 #include "WindowFixture.h"
-#include "shared/BoxText.h"
 
 namespace {
 
@@ -128,9 +127,9 @@ class BoxTextTest : public QObject {
     const QString shown = WithoutLineBreaks(box.text);
     const QString start = WithoutLineBreaks(fieldText.left(20));
     const QString end = WithoutLineBreaks(fieldText.right(20));
-    QVERIFY2(shown.startsWith("'" + QString(FirstStrongIsolate) + start),
-             qPrintable(shown.left(40)));
-    QVERIFY2(shown.endsWith(end + PopDirectionalIsolate + Wording), qPrintable(shown.right(60)));
+    // Nothing in these texts can reorder the wording: no isolates around them.
+    QVERIFY2(shown.startsWith("'" + start), qPrintable(shown.left(40)));
+    QVERIFY2(shown.endsWith(end + Wording), qPrintable(shown.right(60)));
     QVERIFY(shown.contains(Ellipsis));
   }
 
@@ -138,8 +137,7 @@ class BoxTextTest : public QObject {
     const QString fieldText(300, QChar('7'));
     const ShownBox box = ErrorBoxFor(fieldText, "box-300-characters");
     VerifyFitsOnTheScreen(box);
-    QCOMPARE(WithoutLineBreaks(box.text),
-             "'" + QString(FirstStrongIsolate) + fieldText + PopDirectionalIsolate + Wording);
+    QCOMPARE(WithoutLineBreaks(box.text), "'" + fieldText + Wording);
     QVERIFY(box.text.contains(QChar::LineSeparator));
   }
 
@@ -170,33 +168,6 @@ class BoxTextTest : public QObject {
     // The field's text is kept as it is, its controls included.
     QCOMPARE(box.text,
              "'" + QString(FirstStrongIsolate) + fieldText + PopDirectionalIsolate + Wording);
-  }
-
-  void onlyTheQuotedTextStandsBetweenIsolates_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("offset");
-    QTest::addColumn<int>("length");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("nothing quoted") << "disk on fire." << -1 << 0 << "[disk on fire.]";
-    QTest::newRow("a field's text") << "'8 ' is not a valid integer value." << 1 << 2
-                                    << "'\u2068[8 ]\u2069' is not a valid integer value.";
-    QTest::newRow("an empty field") << "'' is not a valid integer value." << 1 << 0
-                                    << "'\u2068[]\u2069' is not a valid integer value.";
-    QTest::newRow("a span past the end") << "'ab" << 1 << 9 << "'\u2068[ab]\u2069";
-  }
-
-  // What both back ends show: the quoted text, marked here by brackets, alone is isolated.
-  void onlyTheQuotedTextStandsBetweenIsolates() {
-    QFETCH(QString, text);
-    QFETCH(int, offset);
-    QFETCH(int, length);
-    QFETCH(QString, shown);
-    MessageBoxRequest request{"biocompat", text.toStdString(), MessageBoxIcon::Stop, {}};
-    if (offset >= 0) {
-      request.Quoted = TextSpan{static_cast<std::size_t>(offset), static_cast<std::size_t>(length)};
-    }
-    const BoxText parts = BoxTextOf(request);
-    QCOMPARE(QString::fromStdString(parts.Before + "[" + parts.Middle + "]" + parts.After), shown);
   }
 
   void aLongReminderKeepsItsStartAndEnd() {

@@ -80,7 +80,7 @@ class DisplaySessionTest : public QObject {
     CloseNextBox(error);
     fixture.Form().Edit1->SetText("x");
     static_cast<QAbstractButton*>(WidgetOf(*fixture.Form().Button1))->click();
-    QCOMPARE(error.text, QStringLiteral("'\u2068x\u2069' is not a valid integer value."));
+    QCOMPARE(error.text, QStringLiteral("'x' is not a valid integer value."));
     QCOMPARE(error.title, QStringLiteral("biocompat"));
     QVERIFY(error.exposed);
     QCOMPARE(error.parent, fixture.Window()->windowHandle());

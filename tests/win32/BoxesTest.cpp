@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "EConvertError.h"
 #include "EventDispatch.h"
@@ -19,6 +20,10 @@ struct SeenBox {
   int Icons = 0;
   int Buttons = 0;
   POINT Centre{0, 0};
+  RECT Frame{};
+  RECT TextArea{};    // on the screen
+  RECT ButtonArea{};  // on the screen
+  int TextLineHeight = 0;
 };
 
 SeenBox seen;
@@ -33,6 +38,7 @@ BOOL CALLBACK NoteChild(HWND child, LPARAM) {
   }
   if (_wcsicmp(kind, L"Button") == 0) {
     ++seen.Buttons;
+    GetWindowRect(child, &seen.ButtonArea);
   } else if (_wcsicmp(kind, L"Static") == 0 && (style & SS_TYPEMASK) == SS_ICON) {
     // A box may keep a place for an icon that it leaves empty.
     if (SendMessageW(child, STM_GETICON, 0, 0) != 0) {
@@ -40,6 +46,7 @@ BOOL CALLBACK NoteChild(HWND child, LPARAM) {
     }
   } else if (_wcsicmp(kind, L"Static") == 0 && seen.Text.empty()) {
     seen.Text = WindowText(child);
+    GetWindowRect(child, &seen.TextArea);
   }
   return TRUE;
 }
@@ -66,6 +73,7 @@ void CALLBACK InspectAndClose(HWND, UINT, UINT_PTR timer, DWORD) {
   EnumChildWindows(box, NoteChild, 0);
   RECT place;
   GetWindowRect(box, &place);
+  seen.Frame = place;
   seen.Centre = {(place.left + place.right) / 2, (place.top + place.bottom) / 2};
   HWND button = GetFocus();
   PostMessageW(button != nullptr ? button : box, WM_KEYDOWN, closingKey, 1);
@@ -76,6 +84,40 @@ void CloseNextBoxWith(WPARAM key) {
   seen = {};
   closingKey = key;
   SetTimer(nullptr, 0, 50, InspectAndClose);
+}
+
+RECT WorkArea() {
+  RECT work;
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  return work;
+}
+
+bool Inside(const RECT& inner, const RECT& outer) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+std::string Repeated(std::string_view piece, int count, std::string_view between = "") {
+  std::string text;
+  for (int i = 0; i < count; ++i) {
+    text += i > 0 ? between : "";
+    text += piece;
+  }
+  return text;
+}
+
+std::string WithoutLineEnds(std::string text) {
+  std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+  return text;
+}
+
+// The error box for a text in partner 1's day field, as it was seen, closed by the key.
+SeenBox ErrorBoxFor(FormFixture& fixture, const std::string& fieldText, WPARAM key = VK_RETURN) {
+  SetMessageBoxPresenter({});
+  fixture.Form().Edit1->SetText(fieldText);
+  CloseNextBoxWith(key);
+  Click(*fixture.Form().Button1);
+  return seen;
 }
 
 POINT WorkAreaCentre() {
@@ -145,4 +187,40 @@ TEST(Boxes, NoExceptionCrossesAWindowProcedure) {
   EXPECT_EQ(fixture.ResultArea(), "empty");
   Click(*form.Button1);
   EXPECT_EQ(fixture.ResultArea(), "harmony");
+}
+
+struct LongTextCase {
+  const char* name;
+  std::string fieldText;
+  WPARAM closingKey;
+};
+
+// However long the field's text, the box stays within the work area, its wording and OK
+// button on it, its text laid out in the lines the layer gave it.
+TEST(Boxes, ALongFieldTextLeavesTheErrorBoxWithinTheWorkArea) {
+  FormFixture fixture;
+  ASSERT_TRUE(fixture.ShowAndActivate());
+  const LongTextCase cases[] = {
+      {"40,000 digits", std::string(40'000, '8'), VK_RETURN},
+      {"40,000 blanks", std::string(40'000, ' '), VK_ESCAPE},
+      {"100,000 characters with emoji", Repeated("12345678\U0001F600", 11'112), VK_RETURN},
+      {"16,383 lines", Repeated("7", 16'383, "\n"), VK_ESCAPE},
+  };
+  const RECT work = WorkArea();
+  for (const LongTextCase& c : cases) {
+    const SeenBox box = ErrorBoxFor(fixture, c.fieldText, c.closingKey);
+    EXPECT_TRUE(Inside(box.Frame, work)) << c.name << ": " << box.Frame.right - box.Frame.left
+                                         << "x" << box.Frame.bottom - box.Frame.top;
+    EXPECT_TRUE(Inside(box.ButtonArea, box.Frame)) << c.name;
+    EXPECT_TRUE(Inside(box.TextArea, box.Frame)) << c.name;
+    EXPECT_LE(box.Frame.bottom - box.Frame.top, (work.bottom - work.top) * 3 / 4 + 100) << c.name;
+    // The box's lines end in CR LF, the field's own line ends too.
+    const std::string start = WithoutLineEnds(c.fieldText.substr(0, 8));
+    EXPECT_EQ(WithoutLineEnds(box.Text).substr(0, start.size() + 1), '\'' + start) << c.name;
+    EXPECT_TRUE(box.Text.ends_with("' is not a valid integer value.")) << c.name;
+    EXPECT_NE(box.Text.find("\u2026"), std::string::npos) << c.name;
+    // No isolates where nothing can reorder the wording.
+    EXPECT_EQ(box.Text.find("\u2068"), std::string::npos) << c.name;
+    EXPECT_EQ(fixture.ResultArea(), "empty") << c.name;
+  }
 }
