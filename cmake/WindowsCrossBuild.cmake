@@ -16,12 +16,12 @@ if(BUILD_TESTING)
   include(GoogleTest)
 endif()
 
-# Tests and test discovery run the Windows executables under Wine. Those started directly are
-# console programs (the calculation's suites, the resource check); a test that opens a window
-# runs scripts/with-wine.sh itself, on an X server.
+# Tests run the Windows executables under Wine. Those started directly are console programs
+# (the calculation's suites, the resource check), which share one wineserver that a fixture
+# holds for the whole run (BIOCOMPAT_CONSOLE_TEST_PROPERTIES); a test that opens a window runs
+# scripts/with-wine.sh itself, on an X server.
 set(BIOCOMPAT_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine/prefix)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/with-wine.sh
                                   ${BIOCOMPAT_WINE_PREFIX} --console --)
+set(BIOCOMPAT_CONSOLE_TEST_PROPERTIES FIXTURES_REQUIRED wine_console_server)
 set_directory_properties(PROPERTIES LABELS windows)
-# Test discovery runs Wine too: at test time, so that building needs no Wine.
-set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)

@@ -7,7 +7,7 @@
 # ended after SECONDS (300). The exit status is the command's.
 # --console, for programs that open no window and change nothing in the prefix: the run uses
 # PREFIX itself and its one wineserver, which starts once for many such runs instead of once
-# for each; Wine stops it by itself a few seconds after the last of them.
+# for each: scripts/wine-console-server.sh holds it from before the first to after the last.
 set -euo pipefail
 
 base=$(realpath -m "$1")
