@@ -9,8 +9,11 @@
 #include "TForm.h"
 #include "TObject.h"
 
-// The back end's native side of the application.
+// The back end's native side of the application, which only the back end knows how to free.
 class ApplicationPeer;
+struct ApplicationPeerDeleter {
+  void operator()(ApplicationPeer* peer) const;
+};
 
 // The application object: its title and icon, its forms, the message loop and the default
 // error display.
@@ -49,8 +52,11 @@ class TApplication : public TObject {
   void HandleException(std::exception_ptr error);
 
  private:
+  // The back end's own: shows the main form and runs the message loop until Terminate.
+  void RunMainForm(TForm& mainForm);
+
   std::string title_;
-  std::unique_ptr<ApplicationPeer> peer_;
+  std::unique_ptr<ApplicationPeer, ApplicationPeerDeleter> peer_;
   TForm* mainForm_ = nullptr;
   std::vector<std::unique_ptr<TForm>> forms_;
 };

@@ -64,6 +64,8 @@ class TForm : public TObject {
   void UseTabStops(std::vector<TControl*> tabStops);
   void AnnounceWhenShown(TControl& control, TControl* heading);
 
+  // Alike on every back end: closing the main form ends the application.
+  void WindowClosed();
   ControlSettings Scaled(const ControlSettings& designed) const;
   void Adopt(std::unique_ptr<TControl> control, int tabOrder);
   void FinishLoading();

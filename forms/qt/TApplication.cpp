@@ -134,10 +134,8 @@ class ApplicationPeer {
   std::unique_ptr<QApplication> application_;
 };
 
-TApplication::TApplication() = default;
-
-TApplication::~TApplication() {
-  Finalize();
+void ApplicationPeerDeleter::operator()(ApplicationPeer* peer) const {
+  delete peer;
 }
 
 void TApplication::Initialize(const ApplicationResources& resources) {
@@ -149,7 +147,7 @@ void TApplication::Initialize(const ApplicationResources& resources) {
     const char* chosen = std::getenv("QT_QPA_PLATFORM");
     const StartUpMessages startUp(title_,
                                   platforms.empty() && chosen != nullptr ? chosen : platforms);
-    peer_ = std::make_unique<ApplicationPeer>(std::move(executablePath), std::move(platforms));
+    peer_.reset(new ApplicationPeer(std::move(executablePath), std::move(platforms)));
   }
   InstallAccessibility();
   // The class part of WM_CLASS, by which desktops group the window under its launcher.
@@ -159,20 +157,11 @@ void TApplication::Initialize(const ApplicationResources& resources) {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
 }
 
-void TApplication::Run() {
-  if (mainForm_ != nullptr) {
-    WindowOf(*mainForm_)->show();
-    QApplication::exec();
-  }
-  Finalize();
+void TApplication::RunMainForm(TForm& mainForm) {
+  WindowOf(mainForm)->show();
+  QApplication::exec();
 }
 
 void TApplication::Terminate() {
   QApplication::quit();
-}
-
-void TApplication::Finalize() {
-  mainForm_ = nullptr;
-  forms_.clear();
-  peer_.reset();
 }

@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "TApplication.h"
 #include "qt/Announcements.h"
 #include "qt/Colors.h"
 #include "qt/Fonts.h"
@@ -38,11 +37,7 @@ void TForm::BuildWindow(const WindowSettings& settings) {
   peer_->setPalette(palette);
   peer_->viewport()->setAutoFillBackground(true);
   peer_->Client()->setAutoFillBackground(true);
-  peer_->OnClosed = [this] {
-    if (Application->MainForm() == this) {
-      Application->Terminate();
-    }
-  };
+  peer_->OnClosed = [this] { WindowClosed(); };
 }
 
 void TForm::Place(TControl& control) {

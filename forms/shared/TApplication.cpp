@@ -33,6 +33,25 @@ ErrorMessage MessageOf(const std::exception_ptr& error) {
 // after the toolkit's own globals are gone. A normal end frees them in Run.
 TApplication* const Application = new TApplication;
 
+TApplication::TApplication() = default;
+
+TApplication::~TApplication() {
+  Finalize();
+}
+
+void TApplication::Run() {
+  if (mainForm_ != nullptr) {
+    RunMainForm(*mainForm_);
+  }
+  Finalize();
+}
+
+void TApplication::Finalize() {
+  mainForm_ = nullptr;
+  forms_.clear();
+  peer_.reset();
+}
+
 void TApplication::HandleException(std::exception_ptr error) {
   const ErrorMessage message = MessageOf(error);
   // The full stop goes at the end, so the quoted part keeps its place.

@@ -2,7 +2,14 @@
 
 #include <algorithm>
 
+#include "TApplication.h"
 #include "shared/Scaling.h"
+
+void TForm::WindowClosed() {
+  if (Application->MainForm() == this) {
+    Application->Terminate();
+  }
+}
 
 ControlSettings TForm::Scaled(const ControlSettings& designed) const {
   return ScaledSettings(designed, scale_);

@@ -1,7 +1,7 @@
 #include "Peers.h"
 #include "TApplication.h"
 #include "WindowClass.h"
-#include "WindowProcedure.h"
+#include "WindowPeer.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ FormPeer* MainFormPeer() {
 ApplicationPeer::ApplicationPeer(const std::wstring& title)
     : icon_(LoadMainIcon(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON))),
       smallIcon_(LoadMainIcon(GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON))) {
-  RegisterWindowClass(ApplicationClass, WindowProcedure, icon_, smallIcon_);
+  RegisterWindowClass(ApplicationClass, PeerWindowProcedure<ApplicationPeer>, icon_, smallIcon_);
   CurrentPeer() = this;
   // No size of its own, at the middle of the screen: only its taskbar button shows.
   window_ = CreateWindowExW(0, ApplicationClass, title.c_str(),
@@ -40,7 +40,7 @@ ApplicationPeer::ApplicationPeer(const std::wstring& title)
 
 ApplicationPeer::~ApplicationPeer() {
   if (window_ != nullptr) {
-    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    TieToWindow(window_, nullptr);
     DestroyWindow(window_);
   }
   UnregisterClassW(ApplicationClass, GetModuleHandleW(nullptr));
@@ -69,22 +69,12 @@ void ApplicationPeer::RestoreMainForm() {
   }
 }
 
-LRESULT CALLBACK ApplicationPeer::WindowProcedure(HWND window, UINT message, WPARAM wParam,
-                                                  LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-    auto* peer = static_cast<ApplicationPeer*>(creation->lpCreateParams);
-    peer->window_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(peer));
-  }
-  auto* peer = reinterpret_cast<ApplicationPeer*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (peer == nullptr) {
-    return DefWindowProcW(window, message, wParam, lParam);
-  }
-  return Guarded([&] { return peer->Handle(message, wParam, lParam); }, 0);
+void ApplicationPeer::TieTo(HWND window) {
+  window_ = window;
+  TieToWindow(window, this);
 }
 
-LRESULT ApplicationPeer::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT ApplicationPeer::Answer(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_RESTORE && IsIconic(window_)) {

@@ -6,11 +6,10 @@
 #include "Peers.h"
 #include "Text.h"
 #include "WindowClass.h"
-#include "WindowProcedure.h"
+#include "WindowPeer.h"
 
 namespace {
 
-constexpr wchar_t PeerProperty[] = L"biocompat.ControlPeer";
 constexpr wchar_t LabelClass[] = L"BiocompatLabel";
 constexpr int DesignedGlyphSize = 18;
 constexpr int GlyphSpacing = 4;
@@ -99,7 +98,7 @@ ControlPeer::ControlPeer(FormPeer& form, ControlKind kind, const ControlSettings
                       WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | native.Style,
                       bounds_.left - scroll.x, bounds_.top - scroll.y, settings.Width,
                       settings.Height, form_.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
-  SetPropW(handle_, PeerProperty, this);
+  TieToWindow(handle_, this);
   SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   if (kind == ControlKind::Edit) {
     // No limit of the program's own; the system's default would cut long pastes silently.
@@ -110,14 +109,22 @@ ControlPeer::ControlPeer(FormPeer& form, ControlKind kind, const ControlSettings
 ControlPeer::~ControlPeer() {
   form_.Forget(*this);
   if (handle_ != nullptr) {
-    RemovePropW(handle_, PeerProperty);
+    TieToWindow(handle_, nullptr);
     DestroyWindow(handle_);
   }
   DeleteObject(background_);
 }
 
 ControlPeer* ControlPeer::FromHandle(HWND window) {
-  return window != nullptr ? static_cast<ControlPeer*>(GetPropW(window, PeerProperty)) : nullptr;
+  // Every control is a direct child of a form; the user data of other windows is not ours.
+  if (window == nullptr) {
+    return nullptr;
+  }
+  HWND parent = GetAncestor(window, GA_PARENT);
+  if (parent != GetAncestor(window, GA_ROOT) || FormPeer::FromWindow(parent) == nullptr) {
+    return nullptr;
+  }
+  return TiedPeer<ControlPeer>(window);
 }
 
 void ControlPeer::SetBounds(int left, int top, int width, int height) {

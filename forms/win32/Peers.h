@@ -8,6 +8,7 @@
 #include "Glyphs.h"
 #include "TControl.h"
 #include "TForm.h"
+#include "WindowPeer.h"
 #include "Windows.h"
 
 enum class ControlKind {
@@ -27,6 +28,7 @@ class ControlPeer {
   ControlPeer(const ControlPeer&) = delete;
   ControlPeer& operator=(const ControlPeer&) = delete;
 
+  // The control whose window this is; null for any other window.
   static ControlPeer* FromHandle(HWND window);
 
   HWND Handle() const { return handle_; }
@@ -84,7 +86,7 @@ class FormPeer {
   FormPeer(const FormPeer&) = delete;
   FormPeer& operator=(const FormPeer&) = delete;
 
-  // The form that a window belongs to, itself or one of its controls.
+  // The form that a window belongs to, itself or one of its controls; null for any other window.
   static FormPeer* FromWindow(HWND window);
 
   HWND Handle() const { return handle_; }
@@ -115,15 +117,27 @@ class FormPeer {
   std::function<void()> OnClosed;
 
  private:
-  static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  friend LRESULT CALLBACK PeerWindowProcedure<FormPeer>(HWND, UINT, WPARAM, LPARAM);
+  void TieTo(HWND window);
+  LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam);
+
+  // Keys
   ControlPeer* Focused() const;
   void Focus(ControlPeer& control);
+
+  // Activation: where the focus goes as the window becomes active or takes the focus.
+  void Activated(WPARAM wParam);
+  void FocusTaken();
   void FocusFirstTabStop();
+  void RestoreFocus();
+
+  // Scrolling
   void EnsureVisible(const ControlPeer& control);
   void UpdateScrollBars();
   void Scroll(int bar, WORD request);
   void ScrollTo(int x, int y);
+  void ScrollByWheel(int delta);
+
   bool IsMainForm() const;
   void Minimize();
 
@@ -170,8 +184,9 @@ class ApplicationPeer {
   void Minimize();
 
  private:
-  static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  friend LRESULT CALLBACK PeerWindowProcedure<ApplicationPeer>(HWND, UINT, WPARAM, LPARAM);
+  void TieTo(HWND window);
+  LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam);
   void RestoreMainForm();
 
   HICON icon_;

@@ -29,10 +29,8 @@ std::wstring ExecutablePath() {
 
 }  // namespace
 
-TApplication::TApplication() = default;
-
-TApplication::~TApplication() {
-  Finalize();
+void ApplicationPeerDeleter::operator()(ApplicationPeer* peer) const {
+  delete peer;
 }
 
 // The icon is the executable's MAINICON resource; the pictures in resources are for systems
@@ -41,30 +39,21 @@ void TApplication::Initialize(const ApplicationResources&) {
   INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
   title_ = ApplicationTitle(Narrow(ExecutablePath()));
-  peer_ = std::make_unique<ApplicationPeer>(Widen(title_));
+  peer_.reset(new ApplicationPeer(Widen(title_)));
   // Without a window the program would wait, unseen, for messages that never come.
   if (peer_->Window() == nullptr) {
     EndForWantOfAWindow(title_, "its application window");
   }
 }
 
-void TApplication::Run() {
-  if (mainForm_ != nullptr) {
-    if (mainForm_->Peer().Handle() == nullptr) {
-      EndForWantOfAWindow(title_, "its main window");
-    }
-    mainForm_->Peer().ShowAtStart();
-    RunMessageLoop();
+void TApplication::RunMainForm(TForm& mainForm) {
+  if (mainForm.Peer().Handle() == nullptr) {
+    EndForWantOfAWindow(title_, "its main window");
   }
-  Finalize();
+  mainForm.Peer().ShowAtStart();
+  RunMessageLoop();
 }
 
 void TApplication::Terminate() {
   PostQuitMessage(0);
-}
-
-void TApplication::Finalize() {
-  mainForm_ = nullptr;
-  forms_.clear();
-  peer_.reset();
 }

@@ -3,7 +3,6 @@
 #include "Colors.h"
 #include "Fonts.h"
 #include "Peers.h"
-#include "TApplication.h"
 #include "Text.h"
 #include "shared/Scaling.h"
 
@@ -29,11 +28,7 @@ void TForm::BuildWindow(const WindowSettings& settings) {
   const RECT outer{settings.Left, settings.Top, settings.Left + settings.Width,
                    settings.Top + settings.Height};
   peer_ = std::make_unique<FormPeer>(caption, outer, ToColorRef(settings.Color), scale_, charset);
-  peer_->OnClosed = [this] {
-    if (Application->MainForm() == this) {
-      Application->Terminate();
-    }
-  };
+  peer_->OnClosed = [this] { WindowClosed(); };
 }
 
 void TForm::Place(TControl& control) {

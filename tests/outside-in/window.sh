@@ -66,6 +66,27 @@ keys() {
   xdotool key --clearmodifiers --delay 50 "$@"
 }
 
+# shortcut MODIFIER KEY: a window manager's shortcut (alt F4) as a person types it, the
+# modifier held down first. Typed as one xdotool chord, 25 ms apart, openbox's binding
+# missed the key in about one start of twelve on a loaded machine, and it went to the
+# program as a plain key; held 0.2 s first, it missed none of 240.
+shortcut() {
+  xdotool keydown "$1"
+  sleep 0.2
+  xdotool key "$2"
+  xdotool keyup "$1"
+}
+
+# wait_for_window_withdrawn: waits up to 5 s for the program's window to leave the screen, as
+# it does at once when the program takes a request to close; false if it is still shown.
+wait_for_window_withdrawn() {
+  for _ in $(seq 50); do
+    xwininfo -id "$program_window" 2>/dev/null | grep -q 'IsViewable' || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # screenshot FILE: saves what the screen shows, frames and all.
 screenshot() {
   mkdir -p "$(dirname "$1")"

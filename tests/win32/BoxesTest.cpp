@@ -9,7 +9,6 @@
 #include "FormFixture.h"
 #include "ShowMessage.h"
 #include "TApplication.h"
-#include "win32/MessageLoop.h"
 #include "win32/Text.h"
 
 namespace {

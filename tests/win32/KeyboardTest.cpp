@@ -69,6 +69,19 @@ TEST(Keyboard, EnterOrSpaceOnTheStartButtonRunsOnce) {
   }
 }
 
+// Held down, the key repeats; the button is still clicked once.
+TEST(Keyboard, HoldingEnterOrSpaceOnTheStartButtonClicksOnce) {
+  for (const WPARAM key : {WPARAM{VK_RETURN}, WPARAM{VK_SPACE}}) {
+    FormFixture fixture;
+    ASSERT_TRUE(fixture.ShowAndActivate());
+    fixture.ForgetBoxesAndEvents();
+    PressKey(key, false, 5);
+    const std::vector<FormFixture::Event> one = {{"Button1", "OnClick"}};
+    EXPECT_EQ(fixture.Events(), one) << key;
+    EXPECT_EQ(fixture.ResultArea(), "harmony") << key;
+  }
+}
+
 TEST(Keyboard, EnterInAFieldAndEscapeAnywhereClickNothingAndCloseNothing) {
   FormFixture fixture;
   ASSERT_TRUE(fixture.ShowAndActivate());

@@ -1,0 +1,79 @@
+#include "Peers.h"
+
+// The form's window procedure: each message goes to the part of the form that answers it.
+
+LRESULT FormPeer::Answer(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ERASEBKGND: {
+      RECT client;
+      GetClientRect(handle_, &client);
+      FillRect(reinterpret_cast<HDC>(wParam), &client, background_);
+      return 1;
+    }
+    case WM_COMMAND: {
+      ControlPeer* control = ControlPeer::FromHandle(reinterpret_cast<HWND>(lParam));
+      const WORD code = HIWORD(wParam);
+      if (control != nullptr && &control->Form() == this && control->OnCommand &&
+          ((code == BN_CLICKED && control->Kind() != ControlKind::Edit) ||
+           (code == EN_CHANGE && control->Kind() == ControlKind::Edit))) {
+        control->OnCommand();
+      }
+      return 0;
+    }
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN: {
+      const ControlPeer* control = ControlPeer::FromHandle(reinterpret_cast<HWND>(lParam));
+      if (control == nullptr) {
+        break;
+      }
+      auto context = reinterpret_cast<HDC>(wParam);
+      SetTextColor(context, control->TextColour());
+      SetBkColor(context, control->BackgroundColour());
+      return reinterpret_cast<LRESULT>(control->BackgroundBrush());
+    }
+    case WM_DRAWITEM: {
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      const ControlPeer* control = ControlPeer::FromHandle(item->hwndItem);
+      if (control == nullptr || control->Kind() != ControlKind::BitBtn) {
+        break;
+      }
+      control->DrawButton(*item);
+      return TRUE;
+    }
+    case WM_SIZE:
+      UpdateScrollBars();
+      break;
+    case WM_HSCROLL:
+      Scroll(SB_HORZ, LOWORD(wParam));
+      return 0;
+    case WM_VSCROLL:
+      Scroll(SB_VERT, LOWORD(wParam));
+      return 0;
+    case WM_MOUSEWHEEL:
+      ScrollByWheel(GET_WHEEL_DELTA_WPARAM(wParam));
+      return 0;
+    case WM_ACTIVATE:
+      Activated(wParam);
+      return 0;
+    case WM_SETFOCUS:
+      FocusTaken();
+      return 0;
+    case WM_SYSCOMMAND:
+      if ((wParam & 0xFFF0) == SC_MINIMIZE) {
+        Minimize();
+        return 0;
+      }
+      break;
+    case WM_CLOSE:
+      // Closing asks nothing; closing the main form ends the application.
+      ShowWindow(handle_, SW_HIDE);
+      if (OnClosed) {
+        OnClosed();
+      }
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(handle_, message, wParam, lParam);
+}
