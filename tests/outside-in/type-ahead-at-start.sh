@@ -19,12 +19,7 @@ for start in $(seq "$starts"); do
     sleep 0.005
   done
   xdotool key --delay 0 Tab 8 space shift+Tab Return
-  box_window=
-  for _ in $(seq 50); do
-    box_window=$(boxes | head -n 1)
-    [ -n "$box_window" ] && break
-    sleep 0.1
-  done
+  find_box 5
   if [ -z "$box_window" ]; then
     lost=$((lost + 1))
     echo "start $start: no error box: keys were lost"

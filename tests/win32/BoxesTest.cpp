@@ -7,6 +7,7 @@
 #include "EConvertError.h"
 #include "EventDispatch.h"
 #include "FormFixture.h"
+#include "RepeatedText.h"
 #include "ShowMessage.h"
 #include "TApplication.h"
 #include "win32/Text.h"
@@ -94,15 +95,6 @@ RECT WorkArea() {
 bool Inside(const RECT& inner, const RECT& outer) {
   return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
          inner.bottom <= outer.bottom;
-}
-
-std::string Repeated(std::string_view piece, int count, std::string_view between = "") {
-  std::string text;
-  for (int i = 0; i < count; ++i) {
-    text += i > 0 ? between : "";
-    text += piece;
-  }
-  return text;
 }
 
 std::string WithoutLineEnds(std::string text) {
