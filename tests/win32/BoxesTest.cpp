@@ -23,7 +23,6 @@ struct SeenBox {
   RECT Frame{};
   RECT TextArea{};    // on the screen
   RECT ButtonArea{};  // on the screen
-  int TextLineHeight = 0;
 };
 
 SeenBox seen;
@@ -145,6 +144,14 @@ TEST(Boxes, TheErrorBoxHasTheStopIconAndOneButtonThatEnterPresses) {
   EXPECT_EQ(seen.Text, "'12 ' is not a valid integer value.");
   EXPECT_EQ(seen.Icons, 1);
   EXPECT_EQ(seen.Buttons, 1);
+}
+
+// The message exactly: no direction isolates where the field's text could not reorder the
+// wording, so none drawn as missing glyphs either.
+TEST(Boxes, TheErrorBoxShowsTheMessageExactly) {
+  FormFixture fixture;
+  ASSERT_TRUE(fixture.ShowAndActivate());
+  EXPECT_EQ(ErrorBoxFor(fixture, "8 ").Text, "'8 ' is not a valid integer value.");
 }
 
 TEST(Boxes, TheFieldTextInTheErrorBoxStandsBetweenDirectionIsolates) {
