@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "Announcements.h"
+#include "shared/AccessibleDescription.h"
 
 namespace {
 
@@ -28,10 +29,11 @@ QLabel* AccessibleLabel::Label() const {
 }
 
 QAccessible::Role AccessibleLabel::role() const {
-  if (IsAnnounced(Label())) {
-    return QAccessible::Notification;
+  if (BoxOfIcon(Label()) != nullptr) {
+    return QAccessible::Graphic;
   }
-  return BoxOfIcon(Label()) != nullptr ? QAccessible::Graphic : QAccessible::StaticText;
+  const AccessibleTraits traits = AccessibleTraitsOf(AccessibleKind::Label, IsAnnounced(Label()));
+  return traits.Role == AccessibleRole::Alert ? QAccessible::Notification : QAccessible::StaticText;
 }
 
 QString AccessibleLabel::text(QAccessible::Text kind) const {
@@ -54,7 +56,7 @@ QString AccessibleLabel::text(QAccessible::Text kind) const {
 
 QAccessible::State AccessibleLabel::state() const {
   QAccessible::State state = QAccessibleWidget::state();
-  state.readOnly = true;
+  state.readOnly = AccessibleTraitsOf(AccessibleKind::Label, IsAnnounced(Label())).ReadOnly;
   return state;
 }
 

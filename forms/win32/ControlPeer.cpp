@@ -1,12 +1,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "AccessibleEvents.h"
+#include "AccessibleFormClient.h"
 #include "Colors.h"
 #include "Fonts.h"
+#include "HighContrast.h"
 #include "Peers.h"
 #include "Text.h"
 #include "WindowClass.h"
 #include "WindowPeer.h"
+#include "shared/HighContrast.h"
 
 namespace {
 
@@ -25,14 +29,18 @@ LRESULT CALLBACK LabelProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
             PAINTSTRUCT paint;
             HDC context = BeginPaint(window, &paint);
             if (peer != nullptr) {
-              peer->Paint(context);
+              RECT box;
+              GetClientRect(window, &box);
+              peer->Paint(context, box);
             }
             EndPaint(window, &paint);
             return 0;
           }
           case WM_PRINTCLIENT:
             if (peer != nullptr) {
-              peer->Paint(reinterpret_cast<HDC>(wParam));
+              RECT box;
+              GetClientRect(window, &box);
+              peer->Paint(reinterpret_cast<HDC>(wParam), box);
             }
             return 0;
           case WM_NCHITTEST:
@@ -58,6 +66,7 @@ struct NativeKind {
 NativeKind NativeKindOf(ControlKind kind) {
   switch (kind) {
     case ControlKind::Label:
+    case ControlKind::StaticText:
       return {RegisteredLabelClass(), 0, 0};
     case ControlKind::Edit:
       return {L"EDIT", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
@@ -69,9 +78,9 @@ NativeKind NativeKindOf(ControlKind kind) {
   return {L"STATIC", 0, 0};
 }
 
-COLORREF TextColourOf(ControlKind kind, const ControlSettings& settings) {
+TextColours DesignedColoursOf(ControlKind kind, const ControlSettings& settings) {
   // A push button draws its caption in the system's button-text colour, whatever the font says.
-  return kind == ControlKind::Button ? ToColorRef(clBtnText) : ToColorRef(settings.Font.Color);
+  return {kind == ControlKind::Button ? clBtnText : settings.Font.Color, settings.Color};
 }
 
 }  // namespace
@@ -85,11 +94,15 @@ ControlPeer::ControlPeer(FormPeer& form, ControlKind kind, const ControlSettings
       padding_(padding),
       caption_(Widen(settings.Caption)),
       font_(form.FontFor(settings.Font)),
-      textColour_(TextColourOf(kind, settings)),
-      backgroundColour_(ToColorRef(settings.Color)),
-      background_(CreateSolidBrush(backgroundColour_)) {
+      designedColours_(DesignedColoursOf(kind, settings)) {
+  TakeColours();
   if (kind == ControlKind::BitBtn) {
     glyphs_ = std::make_unique<StockGlyphs>(glyphKind);
+  }
+  if (kind == ControlKind::Label) {
+    // A label costs its form no window: the form draws it.
+    form_.InvalidateArea(BoxOnForm());
+    return;
   }
   const NativeKind native = NativeKindOf(kind);
   const POINT scroll = form_.ScrollPosition();
@@ -111,8 +124,31 @@ ControlPeer::~ControlPeer() {
   if (handle_ != nullptr) {
     TieToWindow(handle_, nullptr);
     DestroyWindow(handle_);
+  } else {
+    form_.InvalidateArea(BoxOnForm());
   }
   DeleteObject(background_);
+}
+
+void ControlPeer::TakeColours() {
+  const TextColours shown = ShownColours(designedColours_, HighContrastOn());
+  textColour_ = ToColorRef(shown.Text);
+  backgroundColour_ = ToColorRef(shown.Background);
+  if (background_ != nullptr) {
+    DeleteObject(background_);
+  }
+  background_ = CreateSolidBrush(backgroundColour_);
+}
+
+void ControlPeer::FollowColourScheme() {
+  TakeColours();
+  if (handle_ == nullptr) {
+    form_.InvalidateArea(BoxOnForm());
+    return;
+  }
+  // The system's own controls keep colours of their own too.
+  SendMessageW(handle_, WM_SYSCOLORCHANGE, 0, 0);
+  InvalidateRect(handle_, nullptr, TRUE);
 }
 
 ControlPeer* ControlPeer::FromHandle(HWND window) {
@@ -127,40 +163,79 @@ ControlPeer* ControlPeer::FromHandle(HWND window) {
   return TiedPeer<ControlPeer>(window);
 }
 
-void ControlPeer::SetBounds(int left, int top, int width, int height) {
-  bounds_ = {left, top, left + width, top + height};
+RECT ControlPeer::BoxOnForm() const {
   const POINT scroll = form_.ScrollPosition();
-  SetWindowPos(handle_, nullptr, left - scroll.x, top - scroll.y, width, height,
-               SWP_NOZORDER | SWP_NOACTIVATE);
-  InvalidateRect(handle_, nullptr, TRUE);
+  RECT box = bounds_;
+  OffsetRect(&box, -scroll.x, -scroll.y);
+  return box;
+}
+
+void ControlPeer::SetBounds(int left, int top, int width, int height) {
+  if (handle_ == nullptr) {
+    // Only where the label was and where it goes is drawn again.
+    form_.InvalidateArea(BoxOnForm());
+    bounds_ = {left, top, left + width, top + height};
+    form_.InvalidateArea(BoxOnForm());
+  } else {
+    bounds_ = {left, top, left + width, top + height};
+    const POINT scroll = form_.ScrollPosition();
+    SetWindowPos(handle_, nullptr, left - scroll.x, top - scroll.y, width, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(handle_, nullptr, TRUE);
+  }
   form_.ControlsChanged();
 }
 
 bool ControlPeer::Shown() const {
-  return (GetWindowLongPtrW(handle_, GWL_STYLE) & WS_VISIBLE) != 0;
+  return handle_ == nullptr ? shown_ : (GetWindowLongPtrW(handle_, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
 void ControlPeer::SetShown(bool shown) {
   const bool wasShown = Shown();
-  ShowWindow(handle_, shown ? SW_SHOWNA : SW_HIDE);
+  if (handle_ == nullptr) {
+    shown_ = shown;
+    if (shown != wasShown) {
+      form_.InvalidateArea(BoxOnForm());
+      // What the system tells of a window's showing, told of the label.
+      NotifyWinEvent(shown ? EVENT_OBJECT_SHOW : EVENT_OBJECT_HIDE, form_.Handle(), OBJID_CLIENT,
+                     ChildIdOf(*this));
+    }
+  } else {
+    ShowWindow(handle_, shown ? SW_SHOWNA : SW_HIDE);
+  }
   if (announced_ && shown && !wasShown) {
-    NotifyWinEvent(EVENT_SYSTEM_ALERT, handle_, OBJID_CLIENT, CHILDID_SELF);
+    AnnounceShown(*this);
+  }
+}
+
+bool ControlPeer::Enabled() const {
+  return handle_ == nullptr ? enabled_ : IsWindowEnabled(handle_) != FALSE;
+}
+
+void ControlPeer::SetEnabled(bool enabled) {
+  if (handle_ == nullptr) {
+    enabled_ = enabled;
+  } else {
+    EnableWindow(handle_, enabled ? TRUE : FALSE);
   }
 }
 
 bool ControlPeer::CanTakeFocus() const {
-  return kind_ != ControlKind::Label && Shown() && IsWindowEnabled(handle_) != FALSE;
+  return kind_ != ControlKind::Label && kind_ != ControlKind::StaticText && Shown() && Enabled();
 }
 
 void ControlPeer::SetCaption(std::wstring caption) {
   caption_ = std::move(caption);
+  if (handle_ == nullptr) {
+    form_.InvalidateArea(BoxOnForm());
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, form_.Handle(), OBJID_CLIENT, ChildIdOf(*this));
+    return;
+  }
   SetWindowTextW(handle_, caption_.c_str());
   InvalidateRect(handle_, nullptr, TRUE);
 }
 
-void ControlPeer::Paint(HDC context) const {
-  RECT box;
-  GetClientRect(handle_, &box);
+void ControlPeer::Paint(HDC context, const RECT& box) const {
   FillRect(context, &box, background_);
   HGDIOBJ previous = SelectObject(context, font_);
   SetBkMode(context, TRANSPARENT);

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "Colors.h"
 #include "Fonts.h"
 #include "Peers.h"
 #include "TApplication.h"
@@ -20,9 +21,12 @@ const wchar_t* RegisteredFormClass() {
 
 }  // namespace
 
-FormPeer::FormPeer(const std::wstring& caption, RECT outer, COLORREF background, double scale,
+FormPeer::FormPeer(const std::wstring& caption, RECT outer, TColor background, double scale,
                    BYTE charset)
-    : background_(CreateSolidBrush(background)), scale_(scale), charset_(charset) {
+    : designedBackground_(background),
+      background_(CreateSolidBrush(ToColorRef(background))),
+      scale_(scale),
+      charset_(charset) {
   const ApplicationPeer* application = ApplicationPeer::Current();
   // Owned by the application window, the form has no taskbar button of its own.
   handle_ = CreateWindowExW(0, RegisteredFormClass(), caption.c_str(),
@@ -68,8 +72,11 @@ FormPeer* FormPeer::FromWindow(HWND window) {
 
 void FormPeer::Adopt(ControlPeer& control) {
   controls_.push_back(&control);
-  // A later control lies above an earlier one where they overlap.
-  SetWindowPos(control.Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  // A later control lies above an earlier one where they overlap; the form draws its labels
+  // below every window.
+  if (control.Handle() != nullptr) {
+    SetWindowPos(control.Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
   ControlsChanged();
 }
 

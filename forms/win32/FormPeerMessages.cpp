@@ -1,14 +1,26 @@
+#include <new>
+
+#include "AccessibleFormClient.h"
 #include "Peers.h"
 
 // The form's window procedure: each message goes to the part of the form that answers it.
 
 LRESULT FormPeer::Answer(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_ERASEBKGND: {
+    case WM_ERASEBKGND:
+      return 1;  // painting fills the whole area it draws
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC context = BeginPaint(handle_, &paint);
+      PaintClient(context, paint.rcPaint);
+      EndPaint(handle_, &paint);
+      return 0;
+    }
+    case WM_PRINTCLIENT: {
       RECT client;
       GetClientRect(handle_, &client);
-      FillRect(reinterpret_cast<HDC>(wParam), &client, background_);
-      return 1;
+      PaintClient(reinterpret_cast<HDC>(wParam), client);
+      return 0;
     }
     case WM_COMMAND: {
       ControlPeer* control = ControlPeer::FromHandle(reinterpret_cast<HWND>(lParam));
@@ -63,6 +75,21 @@ LRESULT FormPeer::Answer(UINT message, WPARAM wParam, LPARAM lParam) {
       if ((wParam & 0xFFF0) == SC_MINIMIZE) {
         Minimize();
         return 0;
+      }
+      break;
+    case WM_SYSCOLORCHANGE:
+      FollowColourScheme();
+      break;
+    case WM_SETTINGCHANGE:
+      if (wParam == SPI_SETHIGHCONTRAST) {
+        FollowColourScheme();
+      }
+      break;
+    case WM_GETOBJECT:
+      if (static_cast<LONG>(lParam) == OBJID_CLIENT) {
+        if (auto* client = new (std::nothrow) AccessibleFormClient(handle_)) {
+          return client->Answer(wParam);
+        }
       }
       break;
     case WM_CLOSE:

@@ -10,16 +10,19 @@
 #include "TForm.h"
 #include "WindowPeer.h"
 #include "Windows.h"
+#include "shared/AccessibleDescription.h"
+#include "shared/HighContrast.h"
 
 enum class ControlKind {
-  Label,  // drawn by the layer; static texts too
+  Label,       // drawn by the form, with no window of its own
+  StaticText,  // drawn by the layer in a window of its own
   Edit,
   Button,
   BitBtn,  // drawn by the layer
 };
 
-// A control's native window on its form, and what the layer draws it with. Its place is kept
-// in the client area's unscrolled coordinates.
+// A control's native window on its form (none for a label, which the form draws), and what the
+// layer draws it with. Its place is kept in the client area's unscrolled coordinates.
 class ControlPeer {
  public:
   ControlPeer(FormPeer& form, ControlKind kind, const ControlSettings& settings, int padding = 0,
@@ -31,16 +34,28 @@ class ControlPeer {
   // The control whose window this is; null for any other window.
   static ControlPeer* FromHandle(HWND window);
 
+  // Null for a control that the form draws.
   HWND Handle() const { return handle_; }
   ControlKind Kind() const { return kind_; }
   FormPeer& Form() const { return form_; }
   const RECT& Bounds() const { return bounds_; }
   void SetBounds(int left, int top, int width, int height);
   bool Shown() const;
+  bool Enabled() const;
+  void SetEnabled(bool enabled);
   // Shows or hides the window; a control that screen readers announce raises an alert as it
   // comes on screen.
   void SetShown(bool shown);
-  void AnnounceWhenShown() { announced_ = true; }
+  // Read out by screen readers as it comes on screen, after its heading if it has one.
+  void AnnounceWhenShown(const ControlPeer* heading) {
+    announced_ = true;
+    heading_ = heading;
+  }
+  bool Announced() const { return announced_; }
+  // What screen readers are told of it.
+  AccessibleTraits Traits() const;
+  std::wstring AccessibleName() const;
+  void SetAccessibleName(std::wstring name) { accessibleName_ = std::move(name); }
   // Shown, enabled and of a kind that takes the focus.
   bool CanTakeFocus() const;
 
@@ -53,35 +68,48 @@ class ControlPeer {
   // A click of a button, or a change of an edit field's text as the system reports it.
   std::function<void()> OnCommand;
 
+  // The colours of the user's scheme changed, or the high-contrast mode was turned on or off.
+  void FollowColourScheme();
+
   // The colours that the form gives the native control.
   COLORREF TextColour() const { return textColour_; }
   COLORREF BackgroundColour() const { return backgroundColour_; }
   HBRUSH BackgroundBrush() const { return background_; }
 
-  void Paint(HDC context) const;
+  // Draws a label or a static text into its box on the context.
+  void Paint(HDC context, const RECT& box) const;
+  // The box where the form shows it now, in the form's client coordinates.
+  RECT BoxOnForm() const;
   void DrawButton(const DRAWITEMSTRUCT& item) const;
 
  private:
+  void TakeColours();
+
   FormPeer& form_;
   ControlKind kind_;
   RECT bounds_;
   int padding_;
   std::wstring caption_;
   HFONT font_;
-  COLORREF textColour_;
-  COLORREF backgroundColour_;
-  HBRUSH background_;
+  TextColours designedColours_;
+  COLORREF textColour_ = 0;
+  COLORREF backgroundColour_ = 0;
+  HBRUSH background_ = nullptr;
   std::unique_ptr<StockGlyphs> glyphs_;
   HWND handle_ = nullptr;
+  // What the window's own state holds for a windowed control.
+  bool shown_ = true;
+  bool enabled_ = true;
   bool announced_ = false;
+  const ControlPeer* heading_ = nullptr;
+  std::wstring accessibleName_;
 };
 
 // A form's top-level window. It holds the controls at their client-area places, scrolls when
 // the client area is smaller than they cover, and runs the form's own keyboard handling.
 class FormPeer {
  public:
-  FormPeer(const std::wstring& caption, RECT outer, COLORREF background, double scale,
-           BYTE charset);
+  FormPeer(const std::wstring& caption, RECT outer, TColor background, double scale, BYTE charset);
   ~FormPeer();
   FormPeer(const FormPeer&) = delete;
   FormPeer& operator=(const FormPeer&) = delete;
@@ -89,6 +117,7 @@ class FormPeer {
   // The form that a window belongs to, itself or one of its controls; null for any other window.
   static FormPeer* FromWindow(HWND window);
 
+  // Null for a control that the form draws.
   HWND Handle() const { return handle_; }
   // How much larger the layout is on this screen than designed.
   double Scale() const { return scale_; }
@@ -100,6 +129,8 @@ class FormPeer {
   HFONT FontFor(const TFont& font);
 
   void Adopt(ControlPeer& control);
+  // In the order they were placed, which is the order screen readers list them in.
+  const std::vector<ControlPeer*>& Controls() const { return controls_; }
   void Forget(ControlPeer& control);
   // Ends loading: until then placing and showing controls leaves the scroll bars alone, so
   // that they are set once, here, rather than for every control.
@@ -107,6 +138,11 @@ class FormPeer {
   void SetTabStops(std::vector<ControlPeer*> tabStops);
   // A control was moved, resized, shown or hidden.
   void ControlsChanged();
+  // The colours of the user's scheme changed, or the high-contrast mode was turned on or off:
+  // the form and its controls take them and are drawn again.
+  void FollowColourScheme();
+  // Has the area of the client drawn again, and only that.
+  void InvalidateArea(const RECT& area) const;
 
   // Shows the window as the system asked the program to start.
   void ShowAtStart();
@@ -134,6 +170,9 @@ class FormPeer {
   // Scrolling
   void EnsureVisible(const ControlPeer& control);
   void UpdateScrollBars();
+  // The background, then the controls that have no window of their own, where they meet the
+  // area.
+  void PaintClient(HDC context, const RECT& area) const;
   void Scroll(int bar, WORD request);
   void ScrollTo(int x, int y);
   void ScrollByWheel(int delta);
@@ -142,6 +181,7 @@ class FormPeer {
   void Minimize();
 
   HWND handle_ = nullptr;
+  TColor designedBackground_;
   HBRUSH background_;
   double scale_;
   BYTE charset_;

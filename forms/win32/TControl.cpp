@@ -1,9 +1,16 @@
 #include "TControl.h"
 
+#include "AccessibleControl.h"
 #include "Peers.h"
+#include "Text.h"
 
 TControl::TControl(std::unique_ptr<ControlPeer> peer, const ControlSettings& settings)
-    : peer_(std::move(peer)), name_(settings.Name) {}
+    : peer_(std::move(peer)), name_(settings.Name) {
+  peer_->SetAccessibleName(Widen(settings.AccessibleName));
+  if (peer_->Handle() != nullptr) {
+    AnswerScreenReaders(peer_->Handle());
+  }
+}
 
 TControl::~TControl() = default;
 
@@ -33,8 +40,8 @@ void TControl::Hide() {
 }
 
 bool TControl::Enabled() const {
-  return IsWindowEnabled(peer_->Handle()) != FALSE;
+  return peer_->Enabled();
 }
 void TControl::SetEnabled(bool enabled) {
-  EnableWindow(peer_->Handle(), enabled ? TRUE : FALSE);
+  peer_->SetEnabled(enabled);
 }

@@ -1,6 +1,5 @@
 #include "TForm.h"
 
-#include "Colors.h"
 #include "Fonts.h"
 #include "Peers.h"
 #include "Text.h"
@@ -27,7 +26,7 @@ void TForm::BuildWindow(const WindowSettings& settings) {
   // The designed size is the outer one, frame and title bar included, as the system takes it.
   const RECT outer{settings.Left, settings.Top, settings.Left + settings.Width,
                    settings.Top + settings.Height};
-  peer_ = std::make_unique<FormPeer>(caption, outer, ToColorRef(settings.Color), scale_, charset);
+  peer_ = std::make_unique<FormPeer>(caption, outer, settings.Color, scale_, charset);
   peer_->OnClosed = [this] { WindowClosed(); };
 }
 
@@ -35,9 +34,8 @@ void TForm::Place(TControl& control) {
   peer_->Adopt(control.Peer());
 }
 
-void TForm::AnnounceWhenShown(TControl& control, TControl*) {
-  // The alert makes screen readers read the control's own text; its heading needs no link.
-  control.Peer().AnnounceWhenShown();
+void TForm::AnnounceWhenShown(TControl& control, TControl* heading) {
+  control.Peer().AnnounceWhenShown(heading != nullptr ? &heading->Peer() : nullptr);
 }
 
 void TForm::UseTabStops(std::vector<TControl*> tabStops) {

@@ -7,8 +7,11 @@
 TLabel::TLabel(FormPeer& form, const ControlSettings& settings) : TLabel(form, settings, 0) {}
 
 TLabel::TLabel(FormPeer& form, const ControlSettings& settings, int padding)
-    : TControl(std::make_unique<ControlPeer>(form, ControlKind::Label, settings, padding),
-               settings),
+    // A static text, the label with room around its text, keeps a window of its own.
+    : TControl(
+          std::make_unique<ControlPeer>(
+              form, padding == 0 ? ControlKind::Label : ControlKind::StaticText, settings, padding),
+          settings),
       autoSize_(settings.AutoSize),
       padding_(padding) {
   if (autoSize_) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "FormFixture.h"
@@ -116,8 +117,16 @@ TEST(Drawing, LabelsFillTheirBoxAndDrawTheirTextFromTheTopLeft) {
        {Case{form.Label2, RGB(192, 192, 192)}, Case{form.Label3, GetSysColor(COLOR_INFOBK)},
         Case{form.StaticText1, RGB(192, 192, 192)}}) {
     Canvas canvas(c.Label->Width(), c.Label->Height());
-    SendMessageW(HandleOf(*c.Label), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.Context()),
-                 PRF_CLIENT);
+    // A static text draws in its own window; the form draws a label in its own.
+    if (HandleOf(*c.Label) != nullptr) {
+      SendMessageW(HandleOf(*c.Label), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.Context()),
+                   PRF_CLIENT);
+    } else {
+      SetViewportOrgEx(canvas.Context(), -c.Label->Left(), -c.Label->Top(), nullptr);
+      SendMessageW(fixture.Window(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.Context()),
+                   PRF_CLIENT);
+      SetViewportOrgEx(canvas.Context(), 0, 0, nullptr);
+    }
     EXPECT_EQ(canvas.At(c.Label->Width() - 1, c.Label->Height() - 1), c.Background)
         << c.Label->Name();
     const std::vector<int> ink = canvas.ColumnsWith(
@@ -165,7 +174,8 @@ TEST(Drawing, ControlsDrawWithTheirDesignedFontsOneGdiFontForEach) {
     EXPECT_EQ(font.lfHeight, c.Height) << c.Control->Name();
     EXPECT_EQ(font.lfUnderline != FALSE, c.Underline) << c.Control->Name();
     // What a native control draws with itself; the layer draws labels with the font it holds.
-    if (c.Control->Peer().Kind() != ControlKind::Label) {
+    if (c.Control->Peer().Kind() != ControlKind::Label &&
+        c.Control->Peer().Kind() != ControlKind::StaticText) {
       EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(HandleOf(*c.Control), WM_GETFONT, 0, 0)),
                 c.Control->Peer().Font())
           << c.Control->Name();
@@ -177,4 +187,47 @@ TEST(Drawing, ControlsDrawWithTheirDesignedFontsOneGdiFontForEach) {
   // Unlike fonts stay apart.
   EXPECT_NE(form.Label2->Peer().Font(), form.Label1->Peer().Font());
   EXPECT_NE(form.Label3->Peer().Font(), form.Button1->Peer().Font());
+}
+
+// The form draws its labels itself: a label that changes has its own box drawn again, where it
+// was and where it is now, and nothing else.
+TEST(Drawing, AChangedLabelRedrawsOnlyItsBox) {
+  FormFixture fixture;
+  ASSERT_TRUE(fixture.ShowAndActivate());
+  TForm1& form = fixture.Form();
+  const auto described = [](const RECT& box) {
+    return std::to_string(box.left) + "," + std::to_string(box.top) + " to " +
+           std::to_string(box.right) + "," + std::to_string(box.bottom);
+  };
+  const auto redrawn = [&] {
+    RECT update{};
+    GetUpdateRect(fixture.Window(), &update, FALSE);
+    ValidateRect(fixture.Window(), nullptr);
+    return described(update);
+  };
+  const auto box = [](const TControl& control) {
+    return RECT{control.Left(), control.Top(), control.Left() + control.Width(),
+                control.Top() + control.Height()};
+  };
+  UpdateWindow(fixture.Window());
+  ValidateRect(fixture.Window(), nullptr);
+
+  form.Label3->Hide();
+  EXPECT_EQ(redrawn(), described(box(*form.Label3)));
+  form.Label3->Show();
+  EXPECT_EQ(redrawn(), described(box(*form.Label3)));
+
+  // Shown, the result line grows with its text from its corner.
+  form.Label1->Show();
+  redrawn();
+  const RECT before = box(*form.Label1);
+  form.Label1->SetCaption("  T1  T2  T3  T1/4  T2/4  T3/4");
+  const RECT after = box(*form.Label1);
+  RECT both;
+  UnionRect(&both, &before, &after);
+  // As far as the client area goes.
+  RECT client;
+  GetClientRect(fixture.Window(), &client);
+  IntersectRect(&both, &both, &client);
+  EXPECT_EQ(redrawn(), described(both));
 }

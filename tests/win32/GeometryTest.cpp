@@ -93,6 +93,9 @@ TEST(Geometry, ControlsSitAtTheirDesignedClientAreaPlaces) {
     EXPECT_EQ(place.Control->Top(), place.Designed.top) << name;
     EXPECT_EQ(place.Control->Width(), place.Designed.right) << name;
     EXPECT_EQ(place.Control->Height(), place.Designed.bottom) << name;
+    if (HandleOf(*place.Control) == nullptr) {
+      continue;  // a label, drawn by the form at its place
+    }
     const RECT native = NativePlace(HandleOf(*place.Control));
     EXPECT_EQ(native.left, place.Designed.left) << name;
     EXPECT_EQ(native.top, place.Designed.top) << name;
@@ -150,9 +153,11 @@ TEST(Geometry, ASmallWindowScrollsAndKeepsEveryControlInPlace) {
   EXPECT_GT(scrolled, 0);
   EXPECT_EQ(NativePlace(HandleOf(*form.Edit7)).left, 392 - scrolled);
   EXPECT_EQ(form.Edit7->Left(), 392);
-  // A result line that takes a new size while scrolled stays in its place too.
+  // A result line that takes a new size while scrolled stays in its place too, and so does
+  // its heading's window.
   Click(*form.Button1);
-  EXPECT_EQ(NativePlace(HandleOf(*form.Label1)).left, 536 - scrolled);
+  EXPECT_EQ(form.Label1->Left(), 536);
+  EXPECT_EQ(NativePlace(HandleOf(*form.StaticText1)).left, 128 - scrolled);
 
   ShowWindow(fixture.Window(), SW_MAXIMIZE);
   ProcessMessages();

@@ -16,9 +16,6 @@ TEST(Run, TheDefaultsGiveCyclesFourAndFiveAndTheLineFitsItsText) {
   EXPECT_EQ(form.Label1->Top(), 272);
   EXPECT_EQ(form.Label1->Width(), text.cx);
   EXPECT_EQ(form.Label1->Height(), text.cy);
-  RECT native;
-  GetClientRect(HandleOf(*form.Label1), &native);
-  EXPECT_EQ(native.right, text.cx);
 
   fixture.SetDaysInMay1990("1", "1");
   Click(*form.Button1);

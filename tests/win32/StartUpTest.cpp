@@ -47,6 +47,6 @@ TEST(StartUp, ShowsTheLegendLetterForLetter) {
   EXPECT_EQ(form.Label9->Caption(), "  цикл \u04221= 23.69 дня ");
   EXPECT_EQ(form.Label13->Caption(), "  цикл T4 =\u04221/4 ");
   EXPECT_EQ(form.Label15->Caption(), "  цикл T6 = \u04223/4 ");
-  // What the system holds as the window's text, as screen readers read it.
-  EXPECT_EQ(WindowText(HandleOf(*form.Label13)), "  цикл T4 =\u04221/4 ");
+  // What screen readers read.
+  EXPECT_EQ(Narrow(form.Label13->Peer().AccessibleName()), "  цикл T4 =\u04221/4 ");
 }

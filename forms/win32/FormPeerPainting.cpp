@@ -1,0 +1,32 @@
+#include "Colors.h"
+#include "Peers.h"
+
+// What the form's client area shows: its background and the labels it draws itself, no window
+// for each, in the colours of the user's scheme.
+
+void FormPeer::InvalidateArea(const RECT& area) const {
+  if (handle_ != nullptr && !IsRectEmpty(&area)) {
+    InvalidateRect(handle_, &area, TRUE);
+  }
+}
+
+void FormPeer::FollowColourScheme() {
+  DeleteObject(background_);
+  background_ = CreateSolidBrush(ToColorRef(designedBackground_));
+  for (ControlPeer* control : controls_) {
+    control->FollowColourScheme();
+  }
+  RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
+void FormPeer::PaintClient(HDC context, const RECT& area) const {
+  FillRect(context, &area, background_);
+  for (const ControlPeer* control : controls_) {
+    const RECT box = control->BoxOnForm();
+    RECT meeting;
+    if (control->Handle() == nullptr && control->Shown() &&
+        IntersectRect(&meeting, &box, &area) != FALSE) {
+      control->Paint(context, box);
+    }
+  }
+}
