@@ -13,6 +13,8 @@ inline constexpr std::array<double, CycleCount> CyclePeriods = {
 
 // Distance in days from the difference to the nearest whole number of the cycle's periods,
 // from 0 to half a period. Precondition: 1 <= cycle <= 6, difference >= 0.
+// Test seam: the program calls CycleDistances below; the tests hold it to this, one cycle at
+// a time.
 double CycleDistance(std::int32_t cycle, double difference);
 
 // CycleDistance of cycles 1 to 6 (index 0 is cycle 1) in one call, as a run needs them: the

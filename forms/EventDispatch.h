@@ -7,10 +7,10 @@
 
 // Runs the handler of an event that sender raised. An exception that leaves it goes no
 // further: the application's error display shows it once the handler has ended, and the
-// program goes on.
+// program goes on. The event's name ("OnClick") is for the observer below.
 void DispatchEvent(TObject& sender, std::string_view event, const std::function<void()>& handler);
 
+// Test seam: the program sets no observer. A test sees every event as it is dispatched,
+// before its handler runs and outside its error display; an empty observer stops that.
 using EventObserver = std::function<void(const TObject& sender, std::string_view event)>;
-
-// Lets a test see every event as it is dispatched; an empty observer stops that.
 void SetEventObserver(EventObserver observer);

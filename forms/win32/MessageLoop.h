@@ -2,11 +2,11 @@
 
 #include "Windows.h"
 
-// The message loop of the application and of tests that drive a form. The forms' own keys
-// (Tab, Enter, Escape) are handled before the control with the focus sees them.
+// The message loop of the application. The forms' own keys (Tab, Enter, Escape) are handled
+// before the control with the focus sees them.
 
 // Runs until the application is told to end.
 void RunMessageLoop();
 
-// Handles every message that is waiting, then returns.
-void ProcessMessages();
+// One message as the loop delivers it: to the form's own keys first, then to its window.
+void DeliverMessage(const MSG& message);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Starts the program, closes its window in the way named, and checks that it ends by itself
-# with exit status 0.
+# Starts the program, closes its window in the way named, checks that the request to close
+# reached it (its window leaves the screen), then that it ends by itself with exit status 0.
 #   exit-status.sh PROGRAM close-box|exit-button-click|exit-button-keys|alt-f4|system-menu
 set -euo pipefail
 # shellcheck source=window.sh
@@ -14,7 +14,7 @@ case "$how" in
   exit-button-click) click_client 41 328 ;;
   # The start button has the focus; Shift+Tab goes back to the exit button.
   exit-button-keys) keys shift+Tab Return ;;
-  alt-f4) keys alt+F4 ;;
+  alt-f4) shortcut alt F4 ;;
   # Close in the system menu. Wine's menu opens from the icon at the left of the title bar
   # that it draws; Close is the item above the separator and the "About Wine" item at its
   # foot. The window manager's menu, Alt+Space, serves the Linux program; Close is its last.
@@ -38,7 +38,7 @@ case "$how" in
         xdotool mousemove --sync "$((menu_x + 40))" "$((menu_y + menu_height - 40))" click 1
         ;;
       *)
-        keys alt+space
+        shortcut alt space
         sleep 0.5
         keys Up Return
         ;;
@@ -47,5 +47,7 @@ case "$how" in
   *) fail "unknown way to close: $how" ;;
 esac
 
+# A request lost on its way is the test's failure, not the program's: say which it was.
+wait_for_window_withdrawn || fail "no request to close reached the program after $how"
 wait_for_program_end || fail "the program did not end with status 0 after $how"
 echo "ended with status 0 after $how"

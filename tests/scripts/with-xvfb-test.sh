@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# with-xvfb.sh starts the command only once openbox manages windows, passes its exit status
-# on and leaves no trace of its readiness probe; it fails loudly, without running the
-# command, when openbox does not come up.
+# with-xvfb.sh starts the command only once openbox manages windows, even an openbox slowed
+# down as on a loaded machine, passes its exit status on and leaves no trace of its readiness
+# probe; it fails loudly, without running the command, when openbox does not come up.
 #   with-xvfb-test.sh WITH_XVFB SCRATCH
 set -euo pipefail
 with_xvfb=$1
@@ -39,6 +39,55 @@ PATH="$scratch/fake-openbox:$PATH" "$with_xvfb" -- touch "$scratch/command-ran" 
 if ! grep -q "openbox ended at start-up" "$scratch/no-wm.log" ||
   ! grep -q "openbox: cannot start" "$scratch/no-wm.log"; then
   fail "without a window manager, no word of it: $(cat "$scratch/no-wm.log")"
+fi
+
+# A slow window manager: openbox on one processor that three busy loops share with it. The
+# command's first window must be mapped within 3 s with nothing else to wake openbox; a
+# screen taken as ready as soon as openbox owns it fails this most times.
+# shellcheck disable=SC2016 # expanded by the command's own shell
+first_window_mapped='
+  name="with-xvfb-test-first-$$"
+  xev -name "$name" -event structure >/dev/null 2>&1 &
+  xev_pid=$!
+  for _ in $(seq 30); do
+    if xdotool search --onlyvisible --name "^$name\$" >/dev/null 2>&1; then
+      kill "$xev_pid"
+      exit 0
+    fi
+    sleep 0.1
+  done
+  kill "$xev_pid"
+  echo "the first window was not mapped within 3 s"
+  exit 1'
+cpus=()
+list=$(awk '/^Cpus_allowed_list:/ { print $2 }' /proc/self/status)
+for range in ${list//,/ }; do
+  mapfile -t -O "${#cpus[@]}" cpus < <(seq "${range%-*}" "${range#*-}")
+done
+if [ ${#cpus[@]} -lt 2 ]; then
+  echo "SKIP: a slow window manager needs two processors or more"
+else
+  wm_cpu=${cpus[-1]}
+  mkdir -p "$scratch/slow-openbox"
+  printf '#!/bin/sh\nexec taskset -c %s %s "$@"\n' "$wm_cpu" "$(command -v openbox)" \
+    >"$scratch/slow-openbox/openbox"
+  chmod +x "$scratch/slow-openbox/openbox"
+  busy_pids=()
+  # shellcheck disable=SC2317 # runs from the EXIT trap
+  stop_busy_loops() { kill "${busy_pids[@]}" 2>/dev/null || true; }
+  trap stop_busy_loops EXIT
+  for _ in 1 2 3; do
+    taskset -c "$wm_cpu" bash -c 'while :; do :; done' &
+    busy_pids+=($!)
+  done
+  for run in 1 2 3; do
+    status=0
+    PATH="$scratch/slow-openbox:$PATH" "$with_xvfb" -- bash -c "$first_window_mapped" \
+      >"$scratch/slow-wm.log" 2>&1 || status=$?
+    [ "$status" -eq 0 ] || fail "slow window manager, run $run: $(cat "$scratch/slow-wm.log")"
+  done
+  stop_busy_loops
+  wait "${busy_pids[@]}" 2>/dev/null || true
 fi
 
 [ "$failures" -eq 0 ] && echo "PASS"

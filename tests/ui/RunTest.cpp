@@ -1,6 +1,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
+#include <utility>
 
 #include "TestRegistry.h"
 #include "WindowFixture.h"
@@ -33,18 +34,77 @@ class RunTest : public QObject {
     QVERIFY(fixture.Boxes().empty());
   }
 
-  void showsOnlyTheNoHarmonyMessageAfterAHarmonyVerdict() {
+  // Each run hides what the run before showed: only the new verdict is on screen.
+  void eachRunShowsOnlyItsOwnVerdict_data() {
+    QTest::addColumn<QString>("firstDays");
+    QTest::addColumn<QString>("firstArea");
+    QTest::addColumn<QString>("secondDays");
+    QTest::addColumn<QString>("secondArea");
+    QTest::newRow("harmony, then none") << "1 25"
+                                        << "harmony"
+                                        << "1 2"
+                                        << "no harmony";
+    QTest::newRow("none, then harmony") << "1 2"
+                                        << "no harmony"
+                                        << "1 25"
+                                        << "harmony";
+  }
+
+  void eachRunShowsOnlyItsOwnVerdict() {
+    QFETCH(QString, firstDays);
+    QFETCH(QString, firstArea);
+    QFETCH(QString, secondDays);
+    QFETCH(QString, secondArea);
     WindowFixture fixture;
     TForm1& form = fixture.Form();
-    fixture.SetDaysInMay1990("1", "25");
-    QTest::mouseClick(WidgetOf(*form.Button1), Qt::LeftButton);
-    QCOMPARE(fixture.ResultArea(), "harmony");
-    QCOMPARE(form.Label1->Caption(), "  T1  T1/4  T3/4");
+    for (const auto& [days, area] : {std::pair{firstDays, firstArea}, {secondDays, secondArea}}) {
+      const QStringList day = days.split(' ');
+      fixture.SetDaysInMay1990(day[0].toUtf8().constData(), day[1].toUtf8().constData());
+      QTest::mouseClick(WidgetOf(*form.Button1), Qt::LeftButton);
+      QCOMPARE(QString::fromStdString(fixture.ResultArea()), area);
+    }
+    if (secondArea == "harmony") {
+      QCOMPARE(form.Label1->Caption(), "  T1  T1/4  T3/4");
+    } else {
+      QCOMPARE(form.StaticText2->Caption(), "Ваши биоритмы не гармоничны ни по одному из циклов");
+    }
+  }
 
-    fixture.SetDaysInMay1990("1", "2");
-    QTest::mouseClick(WidgetOf(*form.Button1), Qt::LeftButton);
-    QCOMPARE(fixture.ResultArea(), "no harmony");
-    QCOMPARE(form.StaticText2->Caption(), "Ваши биоритмы не гармоничны ни по одному из циклов");
+  // With two bad fields the error names the one converted first: partner 1's day, partner 2's
+  // day, partner 1's month, partner 2's month, partner 1's year, partner 2's year.
+  void withTwoBadFieldsTheErrorNamesTheFirstInConversionOrder_data() {
+    QTest::addColumn<QString>("firstField");
+    QTest::addColumn<QString>("secondField");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("both days") << "Edit1"
+                               << "Edit5"
+                               << "Edit1";
+    QTest::newRow("partner 2's day, partner 1's month") << "Edit2"
+                                                        << "Edit5"
+                                                        << "Edit5";
+    QTest::newRow("partner 2's month, partner 1's year") << "Edit3"
+                                                         << "Edit6"
+                                                         << "Edit6";
+    QTest::newRow("both years") << "Edit7"
+                                << "Edit3"
+                                << "Edit3";
+  }
+
+  void withTwoBadFieldsTheErrorNamesTheFirstInConversionOrder() {
+    QFETCH(QString, firstField);
+    QFETCH(QString, secondField);
+    QFETCH(QString, named);
+    WindowFixture fixture;
+    // Each bad text is the name of its own field.
+    for (const QString& field : {firstField, secondField}) {
+      fixture.Field(field.toStdString()).SetText(field.toStdString());
+    }
+    fixture.ForgetBoxesAndEvents();
+    QTest::mouseClick(WidgetOf(*fixture.Form().Button1), Qt::LeftButton);
+    QCOMPARE(fixture.Boxes().size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(fixture.Boxes().front().Text),
+             "'" + named + "' is not a valid integer value.");
+    QCOMPARE(fixture.ResultArea(), "empty");
   }
 
   void aBadFieldShowsTheErrorBoxAndLeavesTheResultAreaEmpty_data() {

@@ -4,6 +4,18 @@
 
 #include "win32/MessageLoop.h"
 
+void ProcessMessages() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      // Left for whatever loop runs next.
+      PostQuitMessage(static_cast<int>(message.wParam));
+      return;
+    }
+    DeliverMessage(message);
+  }
+}
+
 FormFixture::~FormFixture() {
   DestroyForm();
   ProcessMessages();
@@ -38,7 +50,7 @@ std::string FocusedControl(TForm1& form) {
   return "";
 }
 
-void PressKey(WPARAM key, bool shift) {
+void PressKey(WPARAM key, bool shift, int repeats) {
   std::array<BYTE, 256> keys{};
   GetKeyboardState(keys.data());
   const BYTE shiftBefore = keys[VK_SHIFT];
@@ -47,6 +59,10 @@ void PressKey(WPARAM key, bool shift) {
   HWND target = GetFocus();
   const UINT scan = MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC);
   PostMessageW(target, WM_KEYDOWN, key, static_cast<LPARAM>(1 | (scan << 16)));
+  // A repeat has bit 30 set: the key was already down.
+  for (int repeat = 0; repeat < repeats; ++repeat) {
+    PostMessageW(target, WM_KEYDOWN, key, static_cast<LPARAM>(1 | (scan << 16) | (1U << 30)));
+  }
   PostMessageW(target, WM_KEYUP, key,
                static_cast<LPARAM>(1 | (scan << 16) | (1U << 30) | (1U << 31)));
   ProcessMessages();

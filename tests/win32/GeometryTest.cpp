@@ -6,7 +6,6 @@
 
 #include "FormFixture.h"
 #include "win32/Fonts.h"
-#include "win32/MessageLoop.h"
 
 namespace {
 

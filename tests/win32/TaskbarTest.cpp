@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "FormFixture.h"
-#include "win32/MessageLoop.h"
 #include "win32/Text.h"
 
 // The taskbar shows a button for each shown top-level window that no other window owns and
