@@ -53,6 +53,18 @@ WINDOWS_TEST_PACKAGES := $(WINDOWS_PACKAGES) wine wine64 fonts-wine $(DISPLAY_PA
 WINDOWS_PACKAGE_PACKAGES := nsis zip
 WINDOWS_TEST_PACKAGES += $(WINDOWS_PACKAGE_PACKAGES) unzip python3
 
+# The page: Emscripten builds the program for the browser; Node runs the calculation's suites,
+# Debian's Chromium the page's tests, driven by npm packages pinned in tests/web's lockfile.
+# Liberation Sans goes with the page as WOFF2, which woff2 makes.
+WEB_PACKAGES := cmake ninja-build libboost-dev googletest emscripten fonts-liberation woff2 \
+                python3
+WEB_TEST_PACKAGES := $(WEB_PACKAGES) chromium
+# Where npm ci puts the page tests' packages; nothing may download a browser.
+WEB_NODE_DIR := build/web-node
+export PUPPETEER_SKIP_DOWNLOAD := 1
+# In CI the page's warnings are errors too.
+WEB_CONFIGURE := cmake --preset web -DBIOCOMPAT_WARNINGS_AS_ERRORS=$(if $(filter true,$(CI)),ON,OFF)
+
 # Interleaved repetitions, so that both sides of a ratio see the same machine.
 BENCH_ARGS ?= --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true \
               --benchmark_display_aggregates_only=true
@@ -73,7 +85,8 @@ define configure_and_build
 endef
 
 .PHONY: all build run test fresh-test sanitize-test orca-session portable-test package bench \
-        bench-startup fuzz lint clean windows test-windows windows-package bench-windows-startup
+        bench-startup fuzz lint clean windows test-windows windows-package bench-windows-startup \
+        web web-run test-web web-node-modules bench-web
 
 all: build
 
@@ -97,6 +110,7 @@ test:
 	@echo "== Running every test"
 	ctest --preset $(PRESET) -j $(JOBS)
 	@$(MAKE) --no-print-directory test-windows
+	@$(MAKE) --no-print-directory test-web
 
 # The Windows program, cross-built and statically linked: build/windows/app/biocompat.exe.
 windows:
@@ -121,6 +135,48 @@ test-windows:
 	cmake --build --preset windows
 	@echo "== Running the Windows tests under Wine"
 	ctest --preset windows -j $(JOBS)
+
+# The page for the browser: build/web/site/, a folder for any static web host.
+web:
+	@scripts/ensure-packages.sh $(WEB_PACKAGES)
+	@scripts/ensure-node.sh
+	@echo "== Building the page (preset web)"
+	$(WEB_CONFIGURE)
+	cmake --build --preset web --target site
+	@echo "== The page: build/web/site/"
+
+# Serves the page on 127.0.0.1 and prints its address; without a display, a screenshot.
+web-run: web
+	@scripts/ensure-packages.sh $(WEB_TEST_PACKAGES)
+	@scripts/web-run.sh build/web/site build/web/screenshots/web-run.png
+
+# The page tests' npm packages, exactly as the lockfile pins them.
+web-node-modules:
+	@scripts/ensure-node.sh
+	@mkdir -p $(WEB_NODE_DIR)
+	@cp tests/web/package.json tests/web/package-lock.json $(WEB_NODE_DIR)/
+	cd $(WEB_NODE_DIR) && npm ci --no-audit --no-fund
+
+# The calculation's suites under Node and the page's tests in headless Chromium.
+test-web: web-node-modules
+	@scripts/ensure-packages.sh $(WEB_TEST_PACKAGES)
+	@echo "== Building the page and its tests (preset web)"
+	$(WEB_CONFIGURE) -DBUILD_TESTING=ON -DBIOCOMPAT_WEB_NODE_MODULES=$(CURDIR)/$(WEB_NODE_DIR)/node_modules
+	cmake --build --preset web
+	@echo "== Running the page's tests"
+	ctest --preset web -j $(JOBS)
+
+# The page's load against a bare page, in turn, and Lighthouse's scores (bench/README.md).
+WEB_BENCH_RUNS ?= 21
+bench-web: web web-node-modules
+	@scripts/ensure-packages.sh $(WEB_TEST_PACKAGES)
+	@mkdir -p build/web-lighthouse
+	@cp bench/web/lighthouse/package.json bench/web/lighthouse/package-lock.json build/web-lighthouse/
+	cd build/web-lighthouse && npm ci --no-audit --no-fund
+	@echo "== The page against a bare page, $(WEB_BENCH_RUNS) cold loads each, in turn"
+	NODE_PATH=$(CURDIR)/$(WEB_NODE_DIR)/node_modules node bench/web/page-load.cjs build/web/site $(WEB_BENCH_RUNS)
+	@echo "== Lighthouse, mobile and desktop settings (reports in build/web/lighthouse/)"
+	bench/web/lighthouse.sh build/web/site build/web-lighthouse/node_modules build/web/lighthouse
 
 # FRESH_COMMAND (make test by default) in a clean Debian 12 root, on a clone of the commit
 # under test, as on a new machine: proves that the commands install all they need.

@@ -1,22 +1,8 @@
 #include "Colors.h"
 
+#include "shared/SchemeColors.h"
+
 QColor ToQColor(TColor color) {
-  switch (color) {
-    case clActiveCaption:
-      return QColor(153, 180, 209);
-    case clInfoBk:
-      return QColor(255, 255, 225);
-    case clWindow:
-      return QColor(255, 255, 255);
-    case clWindowText:
-    case clBtnText:
-      return QColor(0, 0, 0);
-    case clBtnFace:
-      return QColor(240, 240, 240);
-    case clSilver:
-      return QColor(192, 192, 192);
-    case clRed:
-      return QColor(255, 0, 0);
-  }
-  return QColor(0, 0, 0);
+  const RgbColor rgb = SchemeColor(color);
+  return QColor(rgb.Red, rgb.Green, rgb.Blue);
 }

@@ -48,6 +48,13 @@ bool FormPeer::HandleKey(const MSG& message) {
       }
       return true;
     }
+    case VK_SPACE:
+      // On a button the space bar clicks at once too, as Enter does: a click on its release
+      // would be lost when Tab moves the focus while it is held.
+      if (!onButton) {
+        return false;
+      }
+      [[fallthrough]];
     case VK_RETURN:
       // Enter clicks the button with the focus, at once; in a field it does nothing.
       if (onButton && FirstPress(message) && IsWindowEnabled(focused->Handle())) {

@@ -2,7 +2,7 @@
 
 #include "TBitBtn.h"
 #include "Windows.h"
-#include "Xpm.h"
+#include "shared/Xpm.h"
 
 // A picture with transparent pixels, ready to draw at any size.
 class Glyph {

@@ -1,39 +1,13 @@
 #include "TEdit.h"
 
-#include "EventDispatch.h"
 #include "Peers.h"
 #include "Text.h"
-
-namespace {
-
-// The text that the field last reported, so that a change to an equal text reports nothing.
-class ReportedText {
- public:
-  explicit ReportedText(std::string text) : text_(std::move(text)) {}
-
-  // True when current differs from the text last reported, which it then becomes.
-  bool Changes(std::string current) {
-    if (current == text_) {
-      return false;
-    }
-    text_ = std::move(current);
-    return true;
-  }
-
- private:
-  std::string text_;
-};
-
-}  // namespace
+#include "shared/ControlEvents.h"
 
 TEdit::TEdit(FormPeer& form, const ControlSettings& settings)
     : TControl(std::make_unique<ControlPeer>(form, ControlKind::Edit, settings), settings) {
   // The system reports edits and settings of the text alike; only a real change runs OnChange.
-  Peer().OnCommand = [this, reported = std::make_shared<ReportedText>(Text())] {
-    if (reported->Changes(Text()) && OnChange) {
-      DispatchEvent(*this, "OnChange", [this] { OnChange(this); });
-    }
-  };
+  Peer().OnCommand = ChangeReporter(*this);
 }
 
 std::string TEdit::Text() const {

@@ -11,6 +11,7 @@ RequestExecutionLevel admin
 
 !include "MUI2.nsh"
 !include "FileFunc.nsh"
+!include "LogicLib.nsh"
 
 !define SHORTCUT_NAME "Совместимость"
 ; The shortcuts' tooltip, as the Linux launcher's.
@@ -58,6 +59,30 @@ LangString ProgramSection ${LANG_RUSSIAN} "Программа"
 LangString ProgramSection ${LANG_ENGLISH} "The program"
 LangString DesktopSection ${LANG_RUSSIAN} "Ярлык на рабочем столе"
 LangString DesktopSection ${LANG_ENGLISH} "A shortcut on the desktop"
+LangString NoShortcut ${LANG_RUSSIAN} "Не удалось создать ярлык:"
+LangString NoShortcut ${LANG_ENGLISH} "Could not create the shortcut:"
+LangString NoUninstallEntry ${LANG_RUSSIAN} "Не удалось записать сведения для удаления программы в реестр:"
+LangString NoUninstallEntry ${LANG_ENGLISH} "Could not write the program's uninstall entry to the registry:"
+
+; Ends the installation as failed, with a non-zero exit status also when it runs silently:
+; a shortcut or an uninstall entry that is not there must not be reported as installed.
+!macro FailWith MESSAGE DETAIL
+  DetailPrint "${MESSAGE} ${DETAIL}"
+  MessageBox MB_OK|MB_ICONSTOP "${MESSAGE}$\r$\n${DETAIL}" /SD IDOK
+  SetErrorLevel 2
+  Abort
+!macroend
+
+; Makes a shortcut to the program and checks that it is there.
+!macro ShortcutToProgram PATH
+  ClearErrors
+  CreateShortcut "${PATH}" "$INSTDIR\biocompat.exe" "" "$INSTDIR\biocompat.exe" 0 SW_SHOWNORMAL "" \
+                 "${DESCRIPTION}"
+  ${If} ${Errors}
+  ${OrIfNot} ${FileExists} "${PATH}"
+    !insertmacro FailWith "$(NoShortcut)" "${PATH}"
+  ${EndIf}
+!macroend
 
 Function .onInit
   ; Program Files and the Start menu of every user, as the machine-wide uninstall entry.
@@ -73,9 +98,9 @@ Section "!$(ProgramSection)"
   SetOutPath "$INSTDIR"
   File "/oname=biocompat.exe" "${PROGRAM}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
-  CreateShortcut "$SMPROGRAMS\${SHORTCUT_NAME}.lnk" "$INSTDIR\biocompat.exe" "" \
-                 "$INSTDIR\biocompat.exe" 0 SW_SHOWNORMAL "" "${DESCRIPTION}"
+  !insertmacro ShortcutToProgram "$SMPROGRAMS\${SHORTCUT_NAME}.lnk"
 
+  ClearErrors
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${SHORTCUT_NAME}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
@@ -85,14 +110,23 @@ Section "!$(ProgramSection)"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+  ${If} ${Errors}
+    !insertmacro FailWith "$(NoUninstallEntry)" "HKLM\${UNINSTALL_KEY}"
+  ${EndIf}
   ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
+  ; Read back what a software manager reads first.
+  ClearErrors
+  ReadRegStr $1 HKLM "${UNINSTALL_KEY}" "UninstallString"
+  ${If} ${Errors}
+  ${OrIf} $1 != '"$INSTDIR\uninstall.exe"'
+    !insertmacro FailWith "$(NoUninstallEntry)" "HKLM\${UNINSTALL_KEY}"
+  ${EndIf}
 SectionEnd
 
 Section /o "$(DesktopSection)"
   SetOutPath "$INSTDIR"
-  CreateShortcut "$DESKTOP\${SHORTCUT_NAME}.lnk" "$INSTDIR\biocompat.exe" "" \
-                 "$INSTDIR\biocompat.exe" 0 SW_SHOWNORMAL "" "${DESCRIPTION}"
+  !insertmacro ShortcutToProgram "$DESKTOP\${SHORTCUT_NAME}.lnk"
 SectionEnd
 
 Section "Uninstall"

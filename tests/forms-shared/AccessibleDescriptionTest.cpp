@@ -62,8 +62,9 @@ TEST(AccessibleDescription, ProgramFieldsNamedByRowAndColumn) {
       {"Edit6", "Партнер № 2, Месяц"}, {"Edit7", "Партнер № 2, Год"},
   };
   for (const auto& [control, name] : fields) {
+    const std::string_view wanted = control;
     const auto row = std::find_if(description.Controls.begin(), description.Controls.end(),
-                                  [control](const auto& r) { return r.Settings.Name == control; });
+                                  [wanted](const auto& r) { return r.Settings.Name == wanted; });
     ASSERT_NE(row, description.Controls.end()) << control;
     EXPECT_TRUE(std::holds_alternative<TEdit * TForm1::*>(row->Slot)) << control;
     EXPECT_EQ(AccessibleNameOf(row->Settings.Caption, row->Settings.AccessibleName), name);

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "RepeatedText.h"
 #include "shared/BoxTextFitting.h"
 #include "shared/Utf8.h"
 
@@ -48,15 +49,6 @@ std::string WithoutBreaks(std::string_view text) {
     joined += line;
   }
   return joined;
-}
-
-std::string Repeated(std::string_view piece, int count, std::string_view between = "") {
-  std::string text;
-  for (int i = 0; i < count; ++i) {
-    text += i > 0 ? between : "";
-    text += piece;
-  }
-  return text;
 }
 
 struct WrapCase {

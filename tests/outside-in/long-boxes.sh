@@ -37,11 +37,7 @@ check_box() {
   local name=$1 close=$2 x y w h screen_w screen_h
   keys shift+Tab Return  # back to the start button, and a run
   # A field this long takes the program a while (Wine's edit control most).
-  for _ in $(seq 60); do
-    [ -n "$(boxes)" ] && break
-    sleep 1
-  done
-  wait_for_box
+  wait_for_box_within 60
   sleep 0.5
   screenshot "$folder/long-box-$name.png"
   read -r x y w h < <(geometry_of "$box_window")
@@ -59,11 +55,7 @@ check_box() {
     click) xdotool mousemove --sync $((x + w / 2)) $((y + h - 22)) click 1 ;;
     close-box) wmctrl -i -c "$box_window" ;;
   esac
-  for _ in $(seq 50); do
-    [ -z "$(boxes)" ] && break
-    sleep 0.1
-  done
-  [ -z "$(boxes)" ] || fail "$name: the box is still there after $close"
+  boxes_gone || fail "$name: the box is still there after $close"
   xdotool windowactivate --sync "$program_window" >/dev/null 2>&1 || true
   sleep 0.3
   # Back in the field, its text selected, for the next one.

@@ -125,15 +125,35 @@ boxes() {
   done
 }
 
-# wait_for_box: waits up to 10 s for a message box, and sets box_window.
-wait_for_box() {
+# find_box SECONDS: waits up to SECONDS for a message box and sets box_window, empty if none
+# came.
+find_box() {
   box_window=
-  for _ in $(seq 100); do
+  for _ in $(seq $(($1 * 10))); do
     box_window=$(boxes | head -n 1)
     [ -n "$box_window" ] && break
     sleep 0.1
   done
-  [ -n "$box_window" ] || fail "no box captioned \"biocompat\" within 10 s"
+}
+
+# boxes_gone: waits up to 5 s for every message box to go; returns 1 if one stays.
+boxes_gone() {
+  for _ in $(seq 50); do
+    [ -z "$(boxes)" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# wait_for_box: waits up to 10 s for a message box, and sets box_window.
+wait_for_box() {
+  wait_for_box_within 10
+}
+
+# wait_for_box_within SECONDS: as wait_for_box, for a box that may take longer.
+wait_for_box_within() {
+  find_box "$1"
+  [ -n "$box_window" ] || fail "no box captioned \"biocompat\" within $1 s"
   xdotool windowactivate --sync "$box_window" >/dev/null 2>&1 || true
   sleep 0.3
 }
@@ -153,11 +173,7 @@ box_stop_icon_pixels() {
 # the main window stays.
 close_box() {
   keys Return
-  for _ in $(seq 50); do
-    [ -z "$(boxes)" ] && break
-    sleep 0.1
-  done
-  [ -z "$(boxes)" ] || fail "the box is still there after Enter"
+  boxes_gone || fail "the box is still there after Enter"
   xwininfo -id "$program_window" | grep -q 'IsViewable' || fail "the main window went away"
   xdotool windowactivate --sync "$program_window" >/dev/null 2>&1 || true
   sleep 0.3

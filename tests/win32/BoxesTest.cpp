@@ -7,6 +7,7 @@
 #include "EConvertError.h"
 #include "EventDispatch.h"
 #include "FormFixture.h"
+#include "RepeatedText.h"
 #include "ShowMessage.h"
 #include "TApplication.h"
 #include "win32/Text.h"
@@ -22,7 +23,6 @@ struct SeenBox {
   RECT Frame{};
   RECT TextArea{};    // on the screen
   RECT ButtonArea{};  // on the screen
-  int TextLineHeight = 0;
 };
 
 SeenBox seen;
@@ -96,15 +96,6 @@ bool Inside(const RECT& inner, const RECT& outer) {
          inner.bottom <= outer.bottom;
 }
 
-std::string Repeated(std::string_view piece, int count, std::string_view between = "") {
-  std::string text;
-  for (int i = 0; i < count; ++i) {
-    text += i > 0 ? between : "";
-    text += piece;
-  }
-  return text;
-}
-
 std::string WithoutLineEnds(std::string text) {
   std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
   return text;
@@ -153,6 +144,14 @@ TEST(Boxes, TheErrorBoxHasTheStopIconAndOneButtonThatEnterPresses) {
   EXPECT_EQ(seen.Text, "'12 ' is not a valid integer value.");
   EXPECT_EQ(seen.Icons, 1);
   EXPECT_EQ(seen.Buttons, 1);
+}
+
+// The message exactly: no direction isolates where the field's text could not reorder the
+// wording, so none drawn as missing glyphs either.
+TEST(Boxes, TheErrorBoxShowsTheMessageExactly) {
+  FormFixture fixture;
+  ASSERT_TRUE(fixture.ShowAndActivate());
+  EXPECT_EQ(ErrorBoxFor(fixture, "8 ").Text, "'8 ' is not a valid integer value.");
 }
 
 TEST(Boxes, TheFieldTextInTheErrorBoxStandsBetweenDirectionIsolates) {

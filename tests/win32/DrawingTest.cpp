@@ -6,7 +6,7 @@
 
 #include "FormFixture.h"
 #include "win32/Fonts.h"
-#include "win32/Xpm.h"
+#include "shared/Xpm.h"
 
 namespace {
 

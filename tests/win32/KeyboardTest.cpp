@@ -82,6 +82,24 @@ TEST(Keyboard, HoldingEnterOrSpaceOnTheStartButtonClicksOnce) {
   }
 }
 
+// The space bar clicks as it goes down: held while Tab moves the focus on, it has still run,
+// as a fast typist means it to.
+TEST(Keyboard, SpaceHeldWhileTabMovesOnHasRunOnce) {
+  FormFixture fixture;
+  ASSERT_TRUE(fixture.ShowAndActivate());
+  fixture.ForgetBoxesAndEvents();
+  const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyW(VK_SPACE, MAPVK_VK_TO_VSC)) << 16;
+  PostMessageW(GetFocus(), WM_KEYDOWN, VK_SPACE, 1 | scan);
+  ProcessMessages();
+  PressKey(VK_TAB);
+  PostMessageW(GetFocus(), WM_KEYUP, VK_SPACE, 1 | scan | (1 << 30) | (1U << 31));
+  ProcessMessages();
+  const std::vector<FormFixture::Event> one = {{"Button1", "OnClick"}};
+  EXPECT_EQ(fixture.Events(), one);
+  EXPECT_EQ(fixture.ResultArea(), "harmony");
+  EXPECT_EQ(FocusedControl(fixture.Form()), "Edit1");
+}
+
 TEST(Keyboard, EnterInAFieldAndEscapeAnywhereClickNothingAndCloseNothing) {
   FormFixture fixture;
   ASSERT_TRUE(fixture.ShowAndActivate());

@@ -1,0 +1,32 @@
+# Set-up for the WebAssembly build with Emscripten: the page's program and the calculation's
+# tests, which run under Node.
+
+# Boost.Multiprecision is header-only, but /usr/include cannot go on Emscripten's include path
+# whole (its C library headers would shadow Emscripten's), so Boost alone is linked in.
+set(web_boost_include ${CMAKE_BINARY_DIR}/boost-include)
+file(MAKE_DIRECTORY ${web_boost_include})
+file(CREATE_LINK /usr/include/boost ${web_boost_include}/boost SYMBOLIC)
+set(Boost_NO_BOOST_CMAKE ON)
+set(Boost_INCLUDE_DIR ${web_boost_include} CACHE PATH "Boost headers for the WebAssembly build")
+
+# The conversion error and the error display are exceptions: Emscripten leaves catching them
+# off unless asked.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+add_compile_options("SHELL:-include ${CMAKE_CURRENT_LIST_DIR}/web/BitCast.h")
+
+# GoogleTest from Debian's sources, built with Emscripten when a test needs it; there are no
+# threads in this build.
+if(BUILD_TESTING)
+  set(INSTALL_GTEST OFF CACHE BOOL "")
+  set(BUILD_GMOCK OFF CACHE BOOL "")
+  set(gtest_disable_pthreads ON CACHE BOOL "")
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  include(GoogleTest)
+endif()
+
+# A test program runs under Node (the toolchain's emulator): compiled at once rather than
+# fetched, which Node's fetch cannot do for a file, and ending with main's exit status.
+set(BIOCOMPAT_NODE_LINK_OPTIONS -sENVIRONMENT=node -sWASM_ASYNC_COMPILATION=0 -sEXIT_RUNTIME=1
+                                -sALLOW_MEMORY_GROWTH=1)
+set_directory_properties(PROPERTIES LABELS web)

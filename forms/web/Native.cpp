@@ -1,0 +1,53 @@
+#include <cstdlib>
+#include <string>
+
+#include "Page.h"
+#include "Peers.h"
+#include "shared/BoxText.h"
+#include "shared/BoxTextFitting.h"
+#include "shared/Native.h"
+
+namespace {
+
+// The box's text in the message-box font of the page.
+const TFont BoxFont{"MS Sans Serif", -15, clWindowText, false};
+
+class PageMetrics : public BoxTextMetrics {
+ public:
+  explicit PageMetrics(std::string font)
+      : font_(std::move(font)), lineHeight_(biocompat_page_line_height(font_.c_str())) {}
+  int Width(std::string_view line) const override {
+    return biocompat_page_text_width(font_.c_str(), std::string(line).c_str());
+  }
+  int LineHeight() const override { return lineHeight_; }
+
+ private:
+  std::string font_;
+  int lineHeight_;
+};
+
+}  // namespace
+
+std::string_view NativeDirectorySeparators() {
+  return "/";
+}
+
+std::string NativeLowerCase(std::string_view text) {
+  char* lower = biocompat_page_lower_case(std::string(text).c_str());
+  std::string result(lower);
+  std::free(lower);
+  return result;
+}
+
+// The box is modal in the page and this returns at once: nothing in a handler follows a box,
+// and keys typed meanwhile reach the box, then the form, in order.
+// Long texts are fitted to the viewport as on the desktop.
+void ShowNativeMessageBox(const MessageBoxRequest& request) {
+  const bool stopIcon = request.Icon == MessageBoxIcon::Stop;
+  const PageMetrics metrics(CssFont(BoxFont));
+  const BoxTextRoom room{biocompat_page_box_room_width(stopIcon ? 1 : 0),
+                         biocompat_page_box_room_height()};
+  const std::string text = FittedBoxText(BoxTextOf(request), metrics, room, "\n");
+  biocompat_page_box(request.Caption.c_str(), text.c_str(), stopIcon ? 1 : 0,
+                     CssFont(BoxFont).c_str(), metrics.LineHeight());
+}

@@ -1,0 +1,400 @@
+// The window layer's side in the page: the form's frame, its controls and the boxes as DOM
+// elements, which the C++ side creates and changes by number and which report back to it.
+// Everything is built with the DOM's own calls, so the page's Content-Security-Policy needs no
+// inline script or style.
+
+mergeInto(LibraryManager.library, {
+  $BiocompatPage__deps: ['malloc'],
+  $BiocompatPage: {
+    controls: {},
+    program: null,
+    frame: null,
+    client: null,
+    announcer: null,
+    boxes: [],
+    openBox: null,
+    canvas: null,
+    boxCount: 0,
+
+    element: function(tag, className, parent) {
+      var node = document.createElement(tag);
+      if (className) node.className = className;
+      if (parent) parent.appendChild(node);
+      return node;
+    },
+
+    // A text for the C++ side, which frees it.
+    cString: function(text) {
+      var size = lengthBytesUTF8(text) + 1;
+      var pointer = _malloc(size);
+      stringToUTF8(text, pointer, size);
+      return pointer;
+    },
+
+    context: function(font) {
+      if (!BiocompatPage.canvas) BiocompatPage.canvas = document.createElement('canvas');
+      var context = BiocompatPage.canvas.getContext('2d');
+      context.font = font;
+      return context;
+    },
+
+    // The stop icon of the error box: a red disc with a white cross.
+    stopIcon: function(parent) {
+      var ns = 'http://www.w3.org/2000/svg';
+      var svg = document.createElementNS(ns, 'svg');
+      svg.setAttribute('class', 'box-icon');
+      svg.setAttribute('viewBox', '0 0 32 32');
+      svg.setAttribute('width', '32');
+      svg.setAttribute('height', '32');
+      svg.setAttribute('aria-hidden', 'true');
+      var disc = document.createElementNS(ns, 'circle');
+      disc.setAttribute('cx', '16');
+      disc.setAttribute('cy', '16');
+      disc.setAttribute('r', '15');
+      disc.setAttribute('fill', '#d40000');
+      svg.appendChild(disc);
+      var cross = document.createElementNS(ns, 'path');
+      cross.setAttribute('d', 'M10 10 L22 22 M22 10 L10 22');
+      cross.setAttribute('stroke', '#ffffff');
+      cross.setAttribute('stroke-width', '3.5');
+      cross.setAttribute('stroke-linecap', 'round');
+      svg.appendChild(cross);
+      parent.appendChild(svg);
+    },
+
+    // The text's lines, each a bidi paragraph of its own in the page: an isolate that a line
+    // break cuts is closed at the line's end and opened again on the next line.
+    isolatedLines: function(text) {
+      var depth = 0;
+      return text.split('\n').map(function(line) {
+        var opened = depth;
+        for (var i = 0; i < line.length; ++i) {
+          var c = line.charCodeAt(i);
+          if (c >= 0x2066 && c <= 0x2068) depth += 1;
+          if (c == 0x2069 && depth > 0) depth -= 1;
+        }
+        return '\u2068'.repeat(opened) + line + '\u2069'.repeat(depth);
+      }).join('\n');
+    },
+
+    // One box at a time, modal in the page: the rest of the page takes no input meanwhile.
+    showBox: function(box) {
+      var page = BiocompatPage;
+      page.boxCount += 1;
+      var id = 'box-' + page.boxCount;
+      var dialog = page.element('dialog', 'box', document.body);
+      dialog.setAttribute('role', 'alertdialog');
+      dialog.setAttribute('aria-modal', 'true');
+      dialog.setAttribute('aria-labelledby', id + '-caption');
+      dialog.setAttribute('aria-describedby', id + '-text');
+      var title = page.element('div', 'box-title', dialog);
+      title.id = id + '-caption';
+      title.textContent = box.caption;
+      var body = page.element('div', 'box-body', dialog);
+      if (box.stop) page.stopIcon(body);
+      var text = page.element('p', 'box-text', body);
+      text.id = id + '-text';
+      text.style.font = box.font;
+      text.style.lineHeight = box.lineHeight + 'px';
+      text.textContent = page.isolatedLines(box.text);
+      var buttons = page.element('div', 'box-buttons', dialog);
+      var ok = page.element('button', 'box-ok', buttons);
+      ok.type = 'button';
+      ok.textContent = 'OK';
+
+      var returnFocus = document.activeElement;
+      var close = function() {
+        dialog.close();
+        dialog.remove();
+        page.openBox = null;
+        // For browsers that do not give the focus back themselves.
+        if (returnFocus && returnFocus.isConnected && typeof returnFocus.focus == 'function') {
+          returnFocus.focus();
+        }
+        var next = page.boxes.shift();
+        if (next) page.showBox(next);
+      };
+      ok.addEventListener('click', close);
+      // Escape closes the box as its OK button does.
+      dialog.addEventListener('cancel', function(event) {
+        event.preventDefault();
+        close();
+      });
+      // The box's one button keeps the focus, also when the pointer presses elsewhere.
+      dialog.addEventListener('keydown', function(event) {
+        if (event.key == 'Tab') event.preventDefault();
+      });
+      dialog.addEventListener('mousedown', function(event) {
+        if (event.target !== ok) event.preventDefault();
+      });
+      page.openBox = dialog;
+      dialog.showModal();
+      ok.focus();
+    },
+
+    // The program has ended. An installed program's own window closes, as on the desktop; a
+    // browser tab is the user's and stays, saying so and offering a new start.
+    showEnded: function() {
+      var page = BiocompatPage;
+      document.documentElement.dataset.state = 'ended';
+      if (window.matchMedia && window.matchMedia('(display-mode: standalone)').matches) {
+        window.close();
+      }
+      var ended = page.element('section', 'ended', page.program);
+      ended.setAttribute('aria-labelledby', 'ended-text');
+      var text = page.element('h1', 'ended-text', ended);
+      text.id = 'ended-text';
+      text.textContent = 'Программа завершена.';
+      var again = page.element('button', 'ended-again', ended);
+      again.type = 'button';
+      again.textContent = 'Запустить снова';
+      again.addEventListener('click', function() {
+        location.reload();
+      });
+      again.focus();
+    }
+  },
+
+  biocompat_page_form__deps: ['$BiocompatPage'],
+  biocompat_page_form: function(caption, width, height, background) {
+    var page = BiocompatPage;
+    page.program = document.getElementById('program');
+    var frame = page.element('div', 'frame', page.program);
+    frame.hidden = true;
+    frame.style.width = width + 'px';
+    frame.style.height = height + 'px';
+    var bar = page.element('div', 'title-bar', frame);
+    var icon = page.element('img', 'title-icon', bar);
+    icon.src = 'biocompat.svg';
+    icon.alt = '';
+    var title = page.element('h1', 'caption', bar);
+    title.id = 'form-caption';
+    title.textContent = UTF8ToString(caption);
+    var closeBox = page.element('button', 'close-box', bar);
+    closeBox.type = 'button';
+    closeBox.tabIndex = -1;
+    closeBox.setAttribute('aria-label', 'Закрыть');
+    closeBox.textContent = '\u00d7';
+    closeBox.addEventListener('click', function() {
+      _biocompat_web_close();
+    });
+    var client = page.element('div', 'client', frame);
+    client.style.backgroundColor = UTF8ToString(background);
+    client.addEventListener('keydown', function(event) {
+      if (event.key == 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
+        if (_biocompat_web_tab(event.shiftKey ? 0 : 1)) event.preventDefault();
+      }
+    });
+    var announcer = page.element('div', 'announcer', frame);
+    announcer.setAttribute('role', 'status');
+    announcer.setAttribute('aria-live', 'polite');
+    page.program.setAttribute('aria-labelledby', 'form-caption');
+    page.frame = frame;
+    page.client = client;
+    page.announcer = announcer;
+  },
+
+  biocompat_page_show_form__deps: ['$BiocompatPage'],
+  biocompat_page_show_form: function() {
+    var page = BiocompatPage;
+    if (!page.frame) return;
+    page.program.querySelectorAll('.frame-loading').forEach(function(loading) {
+      loading.remove();
+    });
+    page.frame.hidden = false;
+  },
+
+  biocompat_page_remove_form__deps: ['$BiocompatPage'],
+  biocompat_page_remove_form: function() {
+    var page = BiocompatPage;
+    if (page.frame) page.frame.remove();
+    page.frame = page.client = page.announcer = null;
+  },
+
+  biocompat_page_control__deps: ['$BiocompatPage'],
+  biocompat_page_control: function(id, kind, name, caption, padding, font, underline, colour,
+                                   background, accessibleName) {
+    var page = BiocompatPage;
+    var text = UTF8ToString(caption);
+    var node;
+    if (kind == 1) {
+      node = page.element('input', 'edit', page.client);
+      node.type = 'text';
+      node.value = text;
+      node.spellcheck = false;
+      node.autocomplete = 'off';
+      node.addEventListener('input', function() {
+        _biocompat_web_command(id);
+      });
+    } else if (kind == 2 || kind == 3) {
+      node = page.element('button', kind == 3 ? 'button bitbtn' : 'button', page.client);
+      node.type = 'button';
+      var label = page.element('span', 'button-caption', node);
+      label.textContent = text;
+      node.addEventListener('click', function() {
+        _biocompat_web_command(id);
+      });
+    } else {
+      node = page.element('div', 'label', page.client);
+      node.textContent = text;
+    }
+    node.id = UTF8ToString(name);
+    var accessible = UTF8ToString(accessibleName);
+    if (accessible) node.setAttribute('aria-label', accessible);
+    node.style.font = UTF8ToString(font);
+    if (padding) node.style.padding = padding + 'px';
+    node.style.textDecoration = underline ? 'underline' : 'none';
+    node.style.color = UTF8ToString(colour);
+    node.style.backgroundColor = UTF8ToString(background);
+    page.controls[id] = node;
+  },
+
+  biocompat_page_remove_control__deps: ['$BiocompatPage'],
+  biocompat_page_remove_control: function(id) {
+    var node = BiocompatPage.controls[id];
+    if (node) node.remove();
+    delete BiocompatPage.controls[id];
+  },
+
+  biocompat_page_set_bounds__deps: ['$BiocompatPage'],
+  biocompat_page_set_bounds: function(id, left, top, width, height) {
+    var style = BiocompatPage.controls[id].style;
+    style.left = left + 'px';
+    style.top = top + 'px';
+    style.width = width + 'px';
+    style.height = height + 'px';
+  },
+
+  biocompat_page_set_shown__deps: ['$BiocompatPage'],
+  biocompat_page_set_shown: function(id, shown) {
+    BiocompatPage.controls[id].hidden = !shown;
+  },
+
+  biocompat_page_set_enabled__deps: ['$BiocompatPage'],
+  biocompat_page_set_enabled: function(id, enabled) {
+    BiocompatPage.controls[id].disabled = !enabled;
+  },
+
+  biocompat_page_set_caption__deps: ['$BiocompatPage'],
+  biocompat_page_set_caption: function(id, caption) {
+    var node = BiocompatPage.controls[id];
+    var target = node.querySelector('.button-caption') || node;
+    target.textContent = UTF8ToString(caption);
+  },
+
+  biocompat_page_edit_text__deps: ['$BiocompatPage'],
+  biocompat_page_edit_text: function(id) {
+    return BiocompatPage.cString(BiocompatPage.controls[id].value);
+  },
+
+  biocompat_page_set_edit_text__deps: ['$BiocompatPage'],
+  biocompat_page_set_edit_text: function(id, text) {
+    BiocompatPage.controls[id].value = UTF8ToString(text);
+  },
+
+  biocompat_page_glyph__deps: ['$BiocompatPage'],
+  biocompat_page_glyph: function(id, width, height, pixelRatio, rgba) {
+    var node = BiocompatPage.controls[id];
+    var canvas = document.createElement('canvas');
+    canvas.className = 'glyph';
+    canvas.width = width;
+    canvas.height = height;
+    canvas.style.width = width / pixelRatio + 'px';
+    canvas.style.height = height / pixelRatio + 'px';
+    canvas.setAttribute('aria-hidden', 'true');
+    var image = new ImageData(new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + width * height * 4)),
+                              width, height);
+    canvas.getContext('2d').putImageData(image, 0, 0);
+    node.insertBefore(canvas, node.firstChild);
+  },
+
+  biocompat_page_pixel_ratio: function() {
+    return Math.round(window.devicePixelRatio || 1);
+  },
+
+  biocompat_page_text_width__deps: ['$BiocompatPage'],
+  biocompat_page_text_width: function(font, text) {
+    return Math.round(BiocompatPage.context(UTF8ToString(font)).measureText(UTF8ToString(text)).width);
+  },
+
+  // The font's full line: its ascent and descent, each to whole pixels.
+  biocompat_page_line_height__deps: ['$BiocompatPage'],
+  biocompat_page_line_height: function(font) {
+    var metrics = BiocompatPage.context(UTF8ToString(font)).measureText('0');
+    return Math.ceil(metrics.fontBoundingBoxAscent) + Math.ceil(metrics.fontBoundingBoxDescent);
+  },
+
+  biocompat_page_focus__deps: ['$BiocompatPage'],
+  biocompat_page_focus: function(id, selectAll) {
+    var node = BiocompatPage.controls[id];
+    node.focus();
+    if (selectAll) node.select();
+  },
+
+  biocompat_page_focused__deps: ['$BiocompatPage'],
+  biocompat_page_focused: function() {
+    var controls = BiocompatPage.controls;
+    for (var id in controls) {
+      if (controls[id] === document.activeElement) return Number(id);
+    }
+    return -1;
+  },
+
+  // Read once for each time it is set, also when the text is the same as the last one.
+  biocompat_page_announce__deps: ['$BiocompatPage'],
+  biocompat_page_announce: function(text) {
+    var announcer = BiocompatPage.announcer;
+    if (!announcer) return;
+    var line = document.createElement('p');
+    line.textContent = UTF8ToString(text);
+    announcer.replaceChildren(line);
+  },
+
+  biocompat_page_box__deps: ['$BiocompatPage'],
+  biocompat_page_box: function(caption, text, stopIcon, font, lineHeight) {
+    var box = {caption: UTF8ToString(caption), text: UTF8ToString(text), stop: stopIcon != 0,
+               font: UTF8ToString(font), lineHeight: lineHeight};
+    if (BiocompatPage.openBox) {
+      BiocompatPage.boxes.push(box);
+    } else {
+      BiocompatPage.showBox(box);
+    }
+  },
+
+  // The box's width and three quarters of the viewport's height, less what surrounds the text
+  // (style.css: the box's border and padding, the icon and its gap, title and button rows).
+  biocompat_page_box_room_width: function(stopIcon) {
+    return Math.min(innerWidth - 32, 640) - 2 - 32 - (stopIcon ? 44 : 0) - 2;
+  },
+
+  biocompat_page_box_room_height: function() {
+    return Math.floor(innerHeight * 3 / 4) - 2 - 25 - 32 - 37;
+  },
+
+  biocompat_page_script_path__deps: ['$BiocompatPage'],
+  biocompat_page_script_path: function() {
+    return BiocompatPage.cString(Module['scriptPath'] || '');
+  },
+
+  biocompat_page_set_title: function(title) {
+    document.title = UTF8ToString(title);
+  },
+
+  biocompat_page_lower_case__deps: ['$BiocompatPage'],
+  biocompat_page_lower_case: function(text) {
+    return BiocompatPage.cString(UTF8ToString(text).toLowerCase());
+  },
+
+  biocompat_page_ready: function() {
+    document.documentElement.dataset.state = 'ready';
+    performance.mark('biocompat-ready');
+  },
+
+  biocompat_page_end_soon__deps: ['$BiocompatPage'],
+  biocompat_page_end_soon: function() {
+    setTimeout(function() {
+      _biocompat_web_end();
+      BiocompatPage.showEnded();
+    }, 0);
+  }
+});
