@@ -16,42 +16,23 @@ build_dir=$1
 starts=${2:-100}
 here=$(dirname "$0")
 scratch=$(mktemp -d)
-busy_pids=()
+# shellcheck source=slow-window-manager.sh
+source "$here/slow-window-manager.sh"
 # shellcheck disable=SC2317 # runs from the EXIT trap
 clean_up() {
-  [ ${#busy_pids[@]} -eq 0 ] || kill "${busy_pids[@]}" 2>/dev/null || true
+  slow_window_manager_stop
   rm -rf "$scratch"
 }
 trap clean_up EXIT
 
 on_cpus=()
 if [ -n "$slow" ]; then
-  cpus=()
-  list=$(awk '/^Cpus_allowed_list:/ { print $2 }' /proc/self/status)
-  for range in ${list//,/ }; do
-    mapfile -t -O "${#cpus[@]}" cpus < <(seq "${range%-*}" "${range#*-}")
-  done
-  if [ ${#cpus[@]} -lt 2 ]; then
+  if ! slow_window_manager_start "$scratch/bin"; then
     echo "== --slow-window-manager needs two processors or more" >&2
     exit 1
   fi
-  wm_cpu=${cpus[-1]}
-  unset 'cpus[-1]'
-  program_cpus=$(
-    IFS=,
-    echo "${cpus[*]}"
-  )
-  mkdir "$scratch/bin"
-  printf '#!/bin/sh\nexec taskset -c %s %s "$@"\n' "$wm_cpu" "$(command -v openbox)" \
-    >"$scratch/bin/openbox"
-  chmod +x "$scratch/bin/openbox"
-  export PATH="$scratch/bin:$PATH"
-  for _ in 1 2 3; do
-    taskset -c "$wm_cpu" bash -c 'while :; do :; done' &
-    busy_pids+=($!)
-  done
-  on_cpus=(taskset -c "$program_cpus")
-  echo "== openbox shares processor $wm_cpu with three busy loops; the program has $program_cpus"
+  on_cpus=(taskset -c "$other_cpus")
+  echo "== openbox shares processor $wm_cpu with three busy loops; the program has $other_cpus"
 fi
 
 failed=0

@@ -59,35 +59,18 @@ first_window_mapped='
   kill "$xev_pid"
   echo "the first window was not mapped within 3 s"
   exit 1'
-cpus=()
-list=$(awk '/^Cpus_allowed_list:/ { print $2 }' /proc/self/status)
-for range in ${list//,/ }; do
-  mapfile -t -O "${#cpus[@]}" cpus < <(seq "${range%-*}" "${range#*-}")
-done
-if [ ${#cpus[@]} -lt 2 ]; then
-  echo "SKIP: a slow window manager needs two processors or more"
-else
-  wm_cpu=${cpus[-1]}
-  mkdir -p "$scratch/slow-openbox"
-  printf '#!/bin/sh\nexec taskset -c %s %s "$@"\n' "$wm_cpu" "$(command -v openbox)" \
-    >"$scratch/slow-openbox/openbox"
-  chmod +x "$scratch/slow-openbox/openbox"
-  busy_pids=()
-  # shellcheck disable=SC2317 # runs from the EXIT trap
-  stop_busy_loops() { kill "${busy_pids[@]}" 2>/dev/null || true; }
-  trap stop_busy_loops EXIT
-  for _ in 1 2 3; do
-    taskset -c "$wm_cpu" bash -c 'while :; do :; done' &
-    busy_pids+=($!)
-  done
+# shellcheck source=../../scripts/slow-window-manager.sh
+source "$(dirname "$0")/../../scripts/slow-window-manager.sh"
+trap slow_window_manager_stop EXIT
+if slow_window_manager_start "$scratch/slow-openbox"; then
   for run in 1 2 3; do
     status=0
-    PATH="$scratch/slow-openbox:$PATH" "$with_xvfb" -- bash -c "$first_window_mapped" \
-      >"$scratch/slow-wm.log" 2>&1 || status=$?
+    "$with_xvfb" -- bash -c "$first_window_mapped" >"$scratch/slow-wm.log" 2>&1 || status=$?
     [ "$status" -eq 0 ] || fail "slow window manager, run $run: $(cat "$scratch/slow-wm.log")"
   done
-  stop_busy_loops
-  wait "${busy_pids[@]}" 2>/dev/null || true
+  slow_window_manager_stop
+else
+  echo "SKIP: a slow window manager needs two processors or more"
 fi
 
 [ "$failures" -eq 0 ] && echo "PASS"
