@@ -25,7 +25,8 @@ geometry_of() {
 # fill_field PIECE DOUBLINGS: types PIECE into the field with the focus, then doubles the
 # field's text DOUBLINGS times by select all, copy and paste twice.
 fill_field() {
-  xdotool type --delay 20 "$1"
+  # xdotool reads the text in the locale's encoding, and a new machine may have none set.
+  LC_ALL=C.UTF-8 xdotool type --delay 20 "$1"
   for _ in $(seq "$2"); do
     xdotool key --clearmodifiers --delay 30 ctrl+a ctrl+c ctrl+v ctrl+v
   done
