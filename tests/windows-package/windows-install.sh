@@ -67,6 +67,16 @@ window_shows() {
   [ -n "$count" ] && [ "$count" -ge "$4" ] && [ "$count" -le "${5:-$count}" ]
 }
 
+# window_unchanged WINDOW: whether the X window WINDOW (or root, the screen) shows the same as at
+# the last call.
+window_unchanged() {
+  local picture
+  picture=$(import -window "$1" rgb:- 2>/dev/null | md5sum) || return 1
+  [ "$picture" = "${last_window_picture:-}" ] && return 0
+  last_window_picture=$picture
+  return 1
+}
+
 # wait_for_wine: waits until every Windows process of the prefix has ended, such as the
 # uninstaller, which copies itself to the temporary folder and returns at once.
 wait_for_wine() {
