@@ -95,6 +95,26 @@ screenshot() {
   echo "saved $1"
 }
 
+# settled_screenshot FILE [CHECK...]: saves what the screen shows once the program has drawn
+# the state asked for: the same picture twice in a row 0.2 s apart, for which CHECK FILE, if
+# given, holds. Fails after 10 s, keeping the last picture in FILE.
+settled_screenshot() {
+  local file=$1 previous="" picture
+  shift
+  mkdir -p "$(dirname "$file")"
+  for _ in $(seq 50); do
+    import -window root "$file" || fail "no screenshot $file"
+    picture=$(convert "$file" rgb:- | md5sum)
+    if [ "$picture" = "$previous" ] && { [ $# -eq 0 ] || "$@" "$file"; }; then
+      echo "saved $file"
+      return 0
+    fi
+    previous=$picture
+    sleep 0.2
+  done
+  fail "no settled screen${1:+ for which $* holds} within 10 s (the last picture: $file)"
+}
+
 # pixel FILE X Y: the colour at a point of the client area in a screenshot, as "R,G,B".
 pixel() {
   local origin_x origin_y

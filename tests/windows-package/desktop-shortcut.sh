@@ -12,27 +12,42 @@ wine "$setup" &
 setup_pid=$!
 setup_window=$(timeout 30 xdotool search --sync --onlyvisible --name "$shortcut_name" |
   head -n 1) || fail "no setup window within 30 s"
-# The first page lists the components: the desktop shortcut's box is the second line.
-sleep 1
-xdotool mousemove --window "$setup_window" 189 185 click 1
-sleep 0.5
-# On to the folder page, then install.
-xdotool key Return
-sleep 0.5
-xdotool key Return
 
-desktop_shortcut="$WINEPREFIX/drive_c/users/Public/Desktop/$shortcut_name.lnk"
-for _ in $(seq 100); do
-  [ -n "$(entry_value UninstallString)" ] && break
-  sleep 0.2
-done
-[ -n "$(entry_value UninstallString)" ] || fail "not installed within 20 s"
-# The last page, once the desktop shortcut is made too: finish.
-sleep 1
+# Each step waits for the page it acts on to be drawn: a click or a key that comes before the
+# page is lost, and setup goes on without it. What tells the pages apart, in the window's own
+# pixels: the components list's second line, the desktop shortcut, has a teal tick box that a
+# click ticks in green; the folder page shows the folder's name selected in blue; the last page
+# has a navy picture on its left.
+box=13x13+182+178
+components_page_shown() {
+  window_shows "$setup_window" "$box" '#008080' 48 &&
+    window_shows "$setup_window" "$box" '#21A521' 0 0
+}
+box_ticked() {
+  window_shows "$setup_window" "$box" '#21A521' 20
+}
+folder_page_shown() {
+  window_shows "$setup_window" "$box" '#008080' 0 0 &&
+    window_shows "$setup_window" 300x16+40+235 '#3096FA' 500
+}
+last_page_shown() {
+  window_shows "$setup_window" 100x100+30+150 '#000080' 5000
+}
+
+wait_until 30 "components page with the desktop shortcut unticked" components_page_shown
+xdotool mousemove --window "$setup_window" 188 184 click 1
+wait_until 10 "tick in the desktop shortcut's box after clicking it" box_ticked
+# On to the folder page, then install; the last page comes once the desktop shortcut is made
+# too: finish.
+xdotool key Return
+wait_until 30 "folder page after Return" folder_page_shown
+xdotool key Return
+wait_until 30 "last page after installing" last_page_shown
 xdotool key Return
 timeout 15 tail --pid="$setup_pid" -f /dev/null || fail "the setup program did not end"
 wait_for_wine
 
+desktop_shortcut="$WINEPREFIX/drive_c/users/Public/Desktop/$shortcut_name.lnk"
 [ -f "$desktop_shortcut" ] || fail "no desktop shortcut:
 $(program_files_named)"
 actual_shortcut=$("$here/read-shortcut.py" "$desktop_shortcut")

@@ -57,8 +57,14 @@ fi
 # What the Start menu starts.
 target=$(sed -n 's/^target=//p' <<<"$actual_shortcut")
 start_program "$target"
-# Let it settle and draw before the picture.
-sleep 1
+# The picture once the window is drawn: the form's blue and the exit button's green figure on
+# the screen, unchanged since the last look.
+screen="$(xdotool getdisplaygeometry | tr ' ' x)+0+0"
+program_drawn() {
+  window_shows root "$screen" '#3296FA' 200000 && window_shows root "$screen" '#00FF00' 50 &&
+    window_unchanged root
+}
+wait_until 30 "program window drawn" program_drawn
 mkdir -p "$(dirname "$screenshot")"
 import -window root "$screenshot"
 close_program

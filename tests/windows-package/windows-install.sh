@@ -41,6 +41,42 @@ fail() {
   exit 1
 }
 
+# wait_until SECONDS WHAT CHECK...: runs CHECK every 0.2 s until it holds, for what a test's next
+# step needs to have come first (a page drawn, a click taken). If it does not hold within
+# SECONDS, fails naming WHAT, and keeps what the screen showed beside the Wine prefix.
+wait_until() {
+  local seconds=$1 what=$2 deadline=$((SECONDS + $1))
+  shift 2
+  until "$@"; do
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      import -window root "$WINEPREFIX-screen.png" 2>/dev/null || true
+      fail "no $what within $seconds s (the screen then: $WINEPREFIX-screen.png)"
+    fi
+    sleep 0.2
+  done
+}
+
+# window_shows WINDOW GEOMETRY COLOUR MIN [MAX]: whether MIN to MAX pixels (by default, MIN or
+# more) of the region GEOMETRY (WxH+X+Y from the window's top left corner) of the X window
+# WINDOW are COLOUR (#RRGGBB) now.
+window_shows() {
+  local count
+  count=$(import -window "$1" png:- 2>/dev/null |
+    convert png:- -crop "$2" +repage -fill black +opaque "$3" -fill white -opaque "$3" \
+      -format '%[fx:int(mean*w*h+0.5)]' info: 2>/dev/null) || return 1
+  [ -n "$count" ] && [ "$count" -ge "$4" ] && [ "$count" -le "${5:-$count}" ]
+}
+
+# window_unchanged WINDOW: whether the X window WINDOW (or root, the screen) shows the same as at
+# the last call.
+window_unchanged() {
+  local picture
+  picture=$(import -window "$1" rgb:- 2>/dev/null | md5sum) || return 1
+  [ "$picture" = "${last_window_picture:-}" ] && return 0
+  last_window_picture=$picture
+  return 1
+}
+
 # wait_for_wine: waits until every Windows process of the prefix has ended, such as the
 # uninstaller, which copies itself to the temporary folder and returns at once.
 wait_for_wine() {

@@ -18,7 +18,7 @@ wineserver -w
 open_program "$1"
 geometry=$(framed_geometry)
 [ "$geometry" = "196,114 845x380" ] || fail "framed geometry $geometry at $dpi dpi"
-screenshot "$picture"
+settled_screenshot "$picture"
 wmctrl -i -c "$program_window"
 wait_for_program_end || fail "the program did not end with status 0"
 echo "at $dpi dpi the window opened at $geometry"
