@@ -14,7 +14,7 @@ setup_window=$(timeout 30 xdotool search --sync --onlyvisible --name "$shortcut_
   head -n 1) || fail "no setup window within 30 s"
 
 # Each step waits for the page it acts on to be drawn: a click or a key that comes before the
-# page is lost, and setup goes on without it. What tells the pages apart, in the window's own
+# page can be lost, and setup goes on without it. What tells the pages apart, in the window's own
 # pixels: the components list's second line, the desktop shortcut, has a teal tick box that a
 # click ticks in green; the folder page shows the folder's name selected in blue; the last page
 # has a navy picture on its left.
