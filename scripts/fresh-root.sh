@@ -102,6 +102,14 @@ root="$scratch/root"
 # This machine's name servers; a link left there would make the copy write outside the root.
 rm -f "$root/etc/resolv.conf"
 cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+# This machine's own certificate authorities, as a network that looks into TLS needs them, so
+# that the npm registry is reached as from this machine. Node.js reads only its own list and
+# the file named in NODE_EXTRA_CA_CERTS, not the system's.
+machine_cas=(/usr/local/share/ca-certificates/*.crt)
+if [ -e "${machine_cas[0]}" ]; then
+  cp "${machine_cas[@]}" "$root/usr/local/share/ca-certificates/"
+  chroot "$root" update-ca-certificates >/dev/null
+fi
 
 commit=$(git -C "$project" rev-parse HEAD)
 if [ -n "$(git -C "$project" status --porcelain --untracked-files=no)" ]; then
@@ -115,6 +123,7 @@ echo "== In the fresh root, in /root/biocompat: $command"
 environment=(HOME=/root USER=root LOGNAME=root SHELL=/bin/bash TERM="${TERM:-dumb}"
   PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin BIOCOMPAT_FRESH_ROOT=1)
 [ -n "${CI:-}" ] && environment+=(CI="$CI")
+[ -e "${machine_cas[0]}" ] && environment+=(NODE_EXTRA_CA_CERTS=/etc/ssl/certs/ca-certificates.crt)
 status=0
 # shellcheck disable=SC2016 # expanded by the shell in the root
 run "$here/in-chroot.sh" "$root" /usr/bin/env -i "${environment[@]}" \
