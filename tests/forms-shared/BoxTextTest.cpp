@@ -33,8 +33,10 @@ const IsolationCase IsolationCases[] = {
      "'\u2068[\u200F\u05E9\u05DC]\u2069" + Wording},
     {"right-to-left embedding", "'\u202B12" + Wording, TextSpan{1, 5},
      "'\u2068[\u202B12]\u2069" + Wording},
-    {"Arabic letter mark", "'\u061C1" + Wording, TextSpan{1, 3}, "'\u2068[\u061C1]\u2069" + Wording},
-    {"a pop isolate alone", "'1\u2069" + Wording, TextSpan{1, 4}, "'\u2068[1\u2069]\u2069" + Wording},
+    {"Arabic letter mark", "'\u061C1" + Wording, TextSpan{1, 3},
+     "'\u2068[\u061C1]\u2069" + Wording},
+    {"a pop isolate alone", "'1\u2069" + Wording, TextSpan{1, 4},
+     "'\u2068[1\u2069]\u2069" + Wording},
     {"Arabic beyond the BMP", "'\U0001EE00" + Wording, TextSpan{1, 4},
      "'\u2068[\U0001EE00]\u2069" + Wording},
 };

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "FormFixture.h"
-#include "win32/Fonts.h"
 #include "shared/Xpm.h"
+#include "win32/Fonts.h"
 
 namespace {
 
