@@ -58,7 +58,10 @@ WINDOWS_TEST_PACKAGES += $(WINDOWS_PACKAGE_PACKAGES) unzip python3
 # Liberation Sans goes with the page as WOFF2, which woff2 makes.
 WEB_PACKAGES := cmake ninja-build libboost-dev googletest emscripten fonts-liberation woff2 \
                 python3
-WEB_TEST_PACKAGES := $(WEB_PACKAGES) chromium
+# The tests type Hebrew into the fields: Liberation Sans has no Hebrew letters, and without a
+# face that has them the browser draws boxes of other widths and breaks the box's lines
+# elsewhere.
+WEB_TEST_PACKAGES := $(WEB_PACKAGES) chromium fonts-dejavu-core
 # Where npm ci puts the page tests' packages; nothing may download a browser.
 WEB_NODE_DIR := build/web-node
 export PUPPETEER_SKIP_DOWNLOAD := 1
