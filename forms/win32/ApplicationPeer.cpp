@@ -12,11 +12,6 @@ ApplicationPeer*& CurrentPeer() {
   return current;
 }
 
-HICON LoadMainIcon(int width, int height) {
-  return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, width,
-                                       height, LR_DEFAULTCOLOR | LR_SHARED));
-}
-
 FormPeer* MainFormPeer() {
   const TForm* main = Application->MainForm();
   return main != nullptr ? &main->Peer() : nullptr;
@@ -24,18 +19,14 @@ FormPeer* MainFormPeer() {
 
 }  // namespace
 
-ApplicationPeer::ApplicationPeer(const std::wstring& title)
-    : icon_(LoadMainIcon(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON))),
-      smallIcon_(LoadMainIcon(GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON))) {
-  RegisterWindowClass(ApplicationClass, PeerWindowProcedure<ApplicationPeer>, icon_, smallIcon_);
+ApplicationPeer::ApplicationPeer(const std::wstring& title) {
+  RegisterWindowClass(ApplicationClass, PeerWindowProcedure<ApplicationPeer>, true);
   CurrentPeer() = this;
   // No size of its own, at the middle of the screen: only its taskbar button shows.
   window_ = CreateWindowExW(0, ApplicationClass, title.c_str(),
                             WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
                             GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0,
                             0, nullptr, nullptr, GetModuleHandleW(nullptr), this);
-  SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
-  SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
 }
 
 ApplicationPeer::~ApplicationPeer() {
@@ -91,6 +82,8 @@ LRESULT ApplicationPeer::Answer(UINT message, WPARAM wParam, LPARAM lParam) {
         }
       }
       return 0;
+    case WM_GETICON:
+      return reinterpret_cast<LRESULT>(MainIcon(wParam));
     case WM_CLOSE:
       // Close from the taskbar button's menu closes the main form, as its close box does.
       if (const TForm* main = Application->MainForm()) {

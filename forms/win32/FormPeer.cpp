@@ -15,7 +15,8 @@ namespace {
 constexpr wchar_t FormClass[] = L"BiocompatForm";
 
 const wchar_t* RegisteredFormClass() {
-  static const bool registered = RegisterWindowClass(FormClass, PeerWindowProcedure<FormPeer>);
+  static const bool registered =
+      RegisterWindowClass(FormClass, PeerWindowProcedure<FormPeer>, true);
   return registered ? FormClass : nullptr;
 }
 
@@ -34,11 +35,6 @@ FormPeer::FormPeer(const std::wstring& caption, RECT outer, TColor background, d
                             outer.right - outer.left, outer.bottom - outer.top,
                             application != nullptr ? application->Window() : nullptr, nullptr,
                             GetModuleHandleW(nullptr), this);
-  if (application != nullptr) {
-    SendMessageW(handle_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(application->Icon()));
-    SendMessageW(handle_, WM_SETICON, ICON_SMALL,
-                 reinterpret_cast<LPARAM>(application->SmallIcon()));
-  }
 }
 
 FormPeer::~FormPeer() {
@@ -71,13 +67,22 @@ FormPeer* FormPeer::FromWindow(HWND window) {
 }
 
 void FormPeer::Adopt(ControlPeer& control) {
-  controls_.push_back(&control);
   // A later control lies above an earlier one where they overlap; the form draws its labels
-  // below every window.
-  if (control.Handle() != nullptr) {
+  // below every window. The system puts a new child window below its siblings, so only one that
+  // overlaps an earlier window is raised: under Wine each move costs several server calls.
+  if (control.Handle() != nullptr && OverlapsAWindow(control)) {
     SetWindowPos(control.Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
+  controls_.push_back(&control);
   ControlsChanged();
+}
+
+bool FormPeer::OverlapsAWindow(const ControlPeer& control) const {
+  return std::any_of(controls_.begin(), controls_.end(), [&control](const ControlPeer* earlier) {
+    RECT meeting;
+    return earlier->Handle() != nullptr &&
+           IntersectRect(&meeting, &earlier->Bounds(), &control.Bounds()) != FALSE;
+  });
 }
 
 HFONT FormPeer::FontFor(const TFont& font) {

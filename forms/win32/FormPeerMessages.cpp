@@ -2,6 +2,7 @@
 
 #include "AccessibleFormClient.h"
 #include "Peers.h"
+#include "WindowClass.h"
 
 // The form's window procedure: each message goes to the part of the form that answers it.
 
@@ -17,9 +18,13 @@ LRESULT FormPeer::Answer(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_PRINTCLIENT: {
-      RECT client;
-      GetClientRect(handle_, &client);
-      PaintClient(reinterpret_cast<HDC>(wParam), client);
+      // A themed button asks for the form behind its own box only: the rest is clipped away.
+      HDC context = reinterpret_cast<HDC>(wParam);
+      RECT area;
+      if (GetClipBox(context, &area) == ERROR) {
+        GetClientRect(handle_, &area);
+      }
+      PaintClient(context, area);
       return 0;
     }
     case WM_COMMAND: {
@@ -92,6 +97,10 @@ LRESULT FormPeer::Answer(UINT message, WPARAM wParam, LPARAM lParam) {
         }
       }
       break;
+    case WM_GETICON:
+      // MAINICON is the class's and is answered here, never set: under Wine each WM_SETICON
+      // on a top-level window converts both pictures for the window manager once more.
+      return reinterpret_cast<LRESULT>(MainIcon(wParam));
     case WM_CLOSE:
       // Closing asks nothing; closing the main form ends the application.
       ShowWindow(handle_, SW_HIDE);

@@ -179,6 +179,8 @@ class FormPeer {
 
   bool IsMainForm() const;
   void Minimize();
+  // Whether a control's box meets that of a control placed earlier that has a window.
+  bool OverlapsAWindow(const ControlPeer& control) const;
 
   HWND handle_ = nullptr;
   TColor designedBackground_;
@@ -215,8 +217,6 @@ class ApplicationPeer {
   static ApplicationPeer* Current();
 
   HWND Window() const { return window_; }
-  HICON Icon() const { return icon_; }
-  HICON SmallIcon() const { return smallIcon_; }
 
   // Shows the taskbar button, as the main form comes on screen.
   void ShowOnTaskbar();
@@ -229,8 +229,6 @@ class ApplicationPeer {
   LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam);
   void RestoreMainForm();
 
-  HICON icon_;
-  HICON smallIcon_;
   HWND window_ = nullptr;
 };
 

@@ -136,6 +136,44 @@ TEST(Drawing, LabelsFillTheirBoxAndDrawTheirTextFromTheTopLeft) {
   }
 }
 
+// A themed button asks the form for what lies behind its box alone, through a context of the
+// button's size whose origin is moved to the box: the form draws that part as a whole print has it.
+TEST(Drawing, PrintingBehindABoxDrawsItAsTheWholePrintDoes) {
+  FormFixture fixture;
+  TForm1& form = fixture.Form();
+  RECT client;
+  GetClientRect(fixture.Window(), &client);
+  Canvas whole(client.right, client.bottom);
+  SendMessageW(fixture.Window(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(whole.Context()),
+               PRF_CLIENT);
+
+  // Part of the heading, its text and its background, and the form's background around it.
+  const RECT box{form.Label2->Left() - 10, form.Label2->Top() - 4, form.Label2->Left() + 70,
+                 form.Label2->Top() + 20};
+  Canvas behind(box.right - box.left, box.bottom - box.top);
+  SetViewportOrgEx(behind.Context(), -box.left, -box.top, nullptr);
+  SendMessageW(fixture.Window(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(behind.Context()),
+               PRF_CLIENT);
+  SetViewportOrgEx(behind.Context(), 0, 0, nullptr);
+  int differing = 0;
+  for (int y = box.top; y < box.bottom; ++y) {
+    for (int x = box.left; x < box.right; ++x) {
+      differing += behind.At(x - box.left, y - box.top) != whole.At(x, y) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  // Not a blank part: the form's background, the heading's, and its letters.
+  std::vector<COLORREF> colours;
+  for (int y = box.top; y < box.bottom; ++y) {
+    for (int x = box.left; x < box.right; ++x) {
+      if (std::find(colours.begin(), colours.end(), whole.At(x, y)) == colours.end()) {
+        colours.push_back(whole.At(x, y));
+      }
+    }
+  }
+  EXPECT_GE(colours.size(), 3U);
+}
+
 // Every text of the window is Cyrillic: its fonts take the system's character set where the
 // system's code page can write the texts, else one that can.
 TEST(Drawing, FontsTakeACharacterSetThatCanShowTheTexts) {

@@ -56,6 +56,61 @@ FarLabelForm::FarLabelForm() {
   Load(*this, FarDescription);
 }
 
+// Three fields: the second overlaps the first, the third meets neither.
+class OverlappingFieldsForm : public TForm {
+ public:
+  OverlappingFieldsForm();
+
+  TEdit* First = nullptr;
+  TEdit* Second = nullptr;
+  TEdit* Apart = nullptr;
+};
+
+const std::array<ControlDescription<OverlappingFieldsForm>, 3> OverlappingControls = {{
+    {&OverlappingFieldsForm::First,
+     {"First", 10, 10, 80, 24, "First", FarFont, clWindow, false, ""},
+     0,
+     nullptr,
+     bkCustom},
+    {&OverlappingFieldsForm::Second,
+     {"Second", 50, 20, 80, 24, "Second", FarFont, clWindow, false, ""},
+     1,
+     nullptr,
+     bkCustom},
+    {&OverlappingFieldsForm::Apart,
+     {"Apart", 10, 100, 80, 24, "Apart", FarFont, clWindow, false, ""},
+     2,
+     nullptr,
+     bkCustom},
+}};
+const FormDescription<OverlappingFieldsForm> OverlappingDescription = {
+    .Caption = "Overlapping",
+    .Left = 196,
+    .Top = 114,
+    .Width = 400,
+    .Height = 300,
+    .Color = clActiveCaption,
+    .Font = {"MS Sans Serif", 28, clWindowText, false},
+    .PixelsPerInch = 96,
+    .OnCreate = nullptr,
+    .Controls = OverlappingControls,
+    .Announcements = {},
+};
+
+OverlappingFieldsForm::OverlappingFieldsForm() {
+  Load(*this, OverlappingDescription);
+}
+
+// How far from the top of its siblings' z-order a window lies.
+int Depth(HWND window) {
+  int depth = 0;
+  for (HWND above = GetWindow(window, GW_HWNDPREV); above != nullptr;
+       above = GetWindow(above, GW_HWNDPREV)) {
+    ++depth;
+  }
+  return depth;
+}
+
 }  // namespace
 
 TEST(Geometry, TheWindowOpensAtItsDesignedOuterPlaceAndSize) {
@@ -115,6 +170,15 @@ TEST(Geometry, ControlsSitAtTheirDesignedClientAreaPlaces) {
       TextSizeOnScreen(form.StaticText1->Peer().Font(), form.StaticText1->Peer().Caption());
   EXPECT_EQ(form.StaticText1->Width(), heading.cx + 4);
   EXPECT_EQ(form.StaticText1->Height(), heading.cy + 4);
+}
+
+// Where two windows overlap, the one placed later lies above, and the part it covers of the
+// other is its own for the mouse.
+TEST(Geometry, ALaterControlLiesAboveAnEarlierOneItOverlaps) {
+  const OverlappingFieldsForm form;
+  EXPECT_LT(Depth(HandleOf(*form.Second)), Depth(HandleOf(*form.First)));
+  EXPECT_EQ(ChildWindowFromPoint(HandleOf(form), POINT{60, 25}), HandleOf(*form.Second));
+  EXPECT_NE(HandleOf(*form.Apart), nullptr);
 }
 
 TEST(Geometry, EditFieldsHaveASunkenFrame) {

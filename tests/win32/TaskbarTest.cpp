@@ -27,9 +27,14 @@ TEST(Taskbar, TheApplicationWindowStandsForTheProgram) {
                  GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR | LR_SHARED));
   ASSERT_NE(mainIcon, 0);
   EXPECT_EQ(SendMessageW(application, WM_GETICON, ICON_BIG, 0), mainIcon);
-  // The title bar shows the application icon too.
+  // The title bar shows the application icon too: the system draws it there from the class.
   EXPECT_EQ(SendMessageW(fixture.Window(), WM_GETICON, ICON_BIG, 0), mainIcon);
-  EXPECT_NE(SendMessageW(fixture.Window(), WM_GETICON, ICON_SMALL, 0), 0);
+  const auto smallIcon = reinterpret_cast<LPARAM>(
+      LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                 GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR | LR_SHARED));
+  EXPECT_EQ(SendMessageW(fixture.Window(), WM_GETICON, ICON_SMALL, 0), smallIcon);
+  EXPECT_EQ(GetClassLongPtrW(fixture.Window(), GCLP_HICONSM), smallIcon);
+  EXPECT_EQ(GetClassLongPtrW(application, GCLP_HICONSM), smallIcon);
 }
 
 // Minimizing the main form minimizes the program to its taskbar button; restoring the button
