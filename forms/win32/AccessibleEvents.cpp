@@ -66,7 +66,7 @@ void RaiseAutomationNotification(HWND window, const std::wstring& text) {
 
 void AnnounceShown(const ControlPeer& control) {
   // A windowed control is its own object; one the form draws is a child of the form's client.
-  const bool windowed = control.Handle() != nullptr;
+  const bool windowed = !control.DrawnByForm();
   HWND window = windowed ? control.Handle() : control.Form().Handle();
   const LONG child = windowed ? CHILDID_SELF : ChildIdOf(control);
   NotifyWinEvent(EVENT_SYSTEM_ALERT, window, OBJID_CLIENT, child);

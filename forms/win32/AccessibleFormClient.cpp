@@ -36,7 +36,7 @@ HRESULT AskWindowObject(const ControlPeer& control, Question question) {
 }
 
 bool IsDrawnByForm(const ControlPeer& control) {
-  return control.Handle() == nullptr;
+  return control.DrawnByForm();
 }
 
 // The control's box on the screen, as the form shows it now.

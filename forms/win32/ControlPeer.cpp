@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "AccessibleControl.h"
 #include "AccessibleEvents.h"
 #include "AccessibleFormClient.h"
 #include "Colors.h"
@@ -102,21 +103,40 @@ ControlPeer::ControlPeer(FormPeer& form, ControlKind kind, const ControlSettings
   if (kind == ControlKind::Label) {
     // A label costs its form no window: the form draws it.
     form_.InvalidateArea(BoxOnForm());
+  }
+}
+
+HWND ControlPeer::Handle() const {
+  if (handle_ == nullptr && kind_ != ControlKind::Label) {
+    form_.CreateControlWindows();
+  }
+  return handle_;
+}
+
+void ControlPeer::CreateWindowNow() {
+  if (handle_ != nullptr || kind_ == ControlKind::Label) {
     return;
   }
-  const NativeKind native = NativeKindOf(kind);
+  // Made with the text, state and visibility that loading and OnCreate gave the control, each
+  // of which would otherwise cost a change of the window under Wine.
+  const NativeKind native = NativeKindOf(kind_);
   const POINT scroll = form_.ScrollPosition();
-  handle_ =
-      CreateWindowExW(native.ExtendedStyle, native.Class, caption_.c_str(),
-                      WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | native.Style,
-                      bounds_.left - scroll.x, bounds_.top - scroll.y, settings.Width,
-                      settings.Height, form_.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+  handle_ = CreateWindowExW(native.ExtendedStyle, native.Class, caption_.c_str(),
+                            WS_CHILD | WS_CLIPSIBLINGS | native.Style | (shown_ ? WS_VISIBLE : 0) |
+                                (enabled_ ? 0 : WS_DISABLED),
+                            bounds_.left - scroll.x, bounds_.top - scroll.y,
+                            bounds_.right - bounds_.left, bounds_.bottom - bounds_.top,
+                            form_.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (handle_ == nullptr) {
+    return;
+  }
   TieToWindow(handle_, this);
   SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-  if (kind == ControlKind::Edit) {
+  if (kind_ == ControlKind::Edit) {
     // No limit of the program's own; the system's default would cut long pastes silently.
     SendMessageW(handle_, EM_SETLIMITTEXT, 0, 0);
   }
+  AnswerScreenReaders(handle_);
 }
 
 ControlPeer::~ControlPeer() {
@@ -124,7 +144,7 @@ ControlPeer::~ControlPeer() {
   if (handle_ != nullptr) {
     TieToWindow(handle_, nullptr);
     DestroyWindow(handle_);
-  } else {
+  } else if (kind_ == ControlKind::Label) {
     form_.InvalidateArea(BoxOnForm());
   }
   DeleteObject(background_);
@@ -142,8 +162,11 @@ void ControlPeer::TakeColours() {
 
 void ControlPeer::FollowColourScheme() {
   TakeColours();
-  if (handle_ == nullptr) {
+  if (kind_ == ControlKind::Label) {
     form_.InvalidateArea(BoxOnForm());
+    return;
+  }
+  if (handle_ == nullptr) {
     return;
   }
   // The system's own controls keep colours of their own too.
@@ -171,11 +194,13 @@ RECT ControlPeer::BoxOnForm() const {
 }
 
 void ControlPeer::SetBounds(int left, int top, int width, int height) {
-  if (handle_ == nullptr) {
+  if (kind_ == ControlKind::Label) {
     // Only where the label was and where it goes is drawn again.
     form_.InvalidateArea(BoxOnForm());
     bounds_ = {left, top, left + width, top + height};
     form_.InvalidateArea(BoxOnForm());
+  } else if (handle_ == nullptr) {
+    bounds_ = {left, top, left + width, top + height};
   } else {
     bounds_ = {left, top, left + width, top + height};
     const POINT scroll = form_.ScrollPosition();
@@ -192,7 +217,9 @@ bool ControlPeer::Shown() const {
 
 void ControlPeer::SetShown(bool shown) {
   const bool wasShown = Shown();
-  if (handle_ == nullptr) {
+  if (handle_ != nullptr) {
+    ShowWindow(handle_, shown ? SW_SHOWNA : SW_HIDE);
+  } else if (kind_ == ControlKind::Label) {
     shown_ = shown;
     if (shown != wasShown) {
       form_.InvalidateArea(BoxOnForm());
@@ -201,7 +228,7 @@ void ControlPeer::SetShown(bool shown) {
                      ChildIdOf(*this));
     }
   } else {
-    ShowWindow(handle_, shown ? SW_SHOWNA : SW_HIDE);
+    shown_ = shown;  // its window is made so
   }
   if (announced_ && shown && !wasShown) {
     AnnounceShown(*this);
@@ -226,13 +253,22 @@ bool ControlPeer::CanTakeFocus() const {
 
 void ControlPeer::SetCaption(std::wstring caption) {
   caption_ = std::move(caption);
-  if (handle_ == nullptr) {
+  if (kind_ == ControlKind::Label) {
     form_.InvalidateArea(BoxOnForm());
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, form_.Handle(), OBJID_CLIENT, ChildIdOf(*this));
     return;
   }
+  if (handle_ == nullptr) {
+    return;
+  }
   SetWindowTextW(handle_, caption_.c_str());
-  InvalidateRect(handle_, nullptr, TRUE);
+  if (kind_ != ControlKind::Edit) {
+    InvalidateRect(handle_, nullptr, TRUE);  // an edit field redraws itself
+  }
+}
+
+std::string ControlPeer::Text() const {
+  return handle_ != nullptr ? WindowText(handle_) : Narrow(caption_);
 }
 
 void ControlPeer::Paint(HDC context, const RECT& box) const {

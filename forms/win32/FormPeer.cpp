@@ -68,19 +68,35 @@ FormPeer* FormPeer::FromWindow(HWND window) {
 
 void FormPeer::Adopt(ControlPeer& control) {
   // A later control lies above an earlier one where they overlap; the form draws its labels
-  // below every window. The system puts a new child window below its siblings, so only one that
-  // overlaps an earlier window is raised: under Wine each move costs several server calls.
-  if (control.Handle() != nullptr && OverlapsAWindow(control)) {
-    SetWindowPos(control.Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  // below every window. The system puts a new child window below its siblings: one placed once
+  // the windows are made is moved to the top only where it overlaps an earlier window, since
+  // under Wine each move costs several server calls.
+  if (controlWindowsMade_) {
+    control.CreateWindowNow();
+    if (control.Handle() != nullptr && OverlapsAWindow(control)) {
+      SetWindowPos(control.Handle(), HWND_TOP, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
   }
   controls_.push_back(&control);
   ControlsChanged();
 }
 
+void FormPeer::CreateControlWindows() {
+  if (controlWindowsMade_ || handle_ == nullptr) {
+    return;
+  }
+  controlWindowsMade_ = true;
+  // Made last first, each below those made before it: a later control lies above an earlier one.
+  for (auto control = controls_.rbegin(); control != controls_.rend(); ++control) {
+    (*control)->CreateWindowNow();
+  }
+}
+
 bool FormPeer::OverlapsAWindow(const ControlPeer& control) const {
   return std::any_of(controls_.begin(), controls_.end(), [&control](const ControlPeer* earlier) {
     RECT meeting;
-    return earlier->Handle() != nullptr &&
+    return !earlier->DrawnByForm() &&
            IntersectRect(&meeting, &earlier->Bounds(), &control.Bounds()) != FALSE;
   });
 }

@@ -97,6 +97,13 @@ LRESULT FormPeer::Answer(UINT message, WPARAM wParam, LPARAM lParam) {
         }
       }
       break;
+    case WM_SHOWWINDOW:
+      // The controls' windows are made as the form first shows, with what loading and
+      // OnCreate gave them: each change of a window before then would cost its own server calls.
+      if (wParam != FALSE) {
+        CreateControlWindows();
+      }
+      break;
     case WM_GETICON:
       // MAINICON is the class's and is answered here, never set: under Wine each WM_SETICON
       // on a top-level window converts both pictures for the window manager once more.

@@ -24,7 +24,7 @@ void FormPeer::PaintClient(HDC context, const RECT& area) const {
   for (const ControlPeer* control : controls_) {
     const RECT box = control->BoxOnForm();
     RECT meeting;
-    if (control->Handle() == nullptr && control->Shown() &&
+    if (control->DrawnByForm() && control->Shown() &&
         IntersectRect(&meeting, &box, &area) != FALSE) {
       control->Paint(context, box);
     }

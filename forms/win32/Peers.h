@@ -34,8 +34,13 @@ class ControlPeer {
   // The control whose window this is; null for any other window.
   static ControlPeer* FromHandle(HWND window);
 
-  // Null for a control that the form draws.
-  HWND Handle() const { return handle_; }
+  // Null for a control that the form draws. Asking for it makes the form's control windows if
+  // they are not made yet.
+  HWND Handle() const;
+  // A label: it has no window, and the form draws it.
+  bool DrawnByForm() const { return kind_ == ControlKind::Label; }
+  // Makes the control's window, if it has none yet, as loading and OnCreate left the control.
+  void CreateWindowNow();
   ControlKind Kind() const { return kind_; }
   FormPeer& Form() const { return form_; }
   const RECT& Bounds() const { return bounds_; }
@@ -64,6 +69,8 @@ class ControlPeer {
   int Padding() const { return padding_; }
   const std::wstring& Caption() const { return caption_; }
   void SetCaption(std::wstring caption);
+  // An edit field's text, from its window once it has one.
+  std::string Text() const;
 
   // A click of a button, or a change of an edit field's text as the system reports it.
   std::function<void()> OnCommand;
@@ -97,7 +104,7 @@ class ControlPeer {
   HBRUSH background_ = nullptr;
   std::unique_ptr<StockGlyphs> glyphs_;
   HWND handle_ = nullptr;
-  // What the window's own state holds for a windowed control.
+  // What the window's own state holds once a windowed control has its window.
   bool shown_ = true;
   bool enabled_ = true;
   bool announced_ = false;
@@ -129,6 +136,8 @@ class FormPeer {
   HFONT FontFor(const TFont& font);
 
   void Adopt(ControlPeer& control);
+  // Makes the windows of the controls, once: as the form first shows, or when one is asked for.
+  void CreateControlWindows();
   // In the order they were placed, which is the order screen readers list them in.
   const std::vector<ControlPeer*>& Controls() const { return controls_; }
   void Forget(ControlPeer& control);
@@ -191,6 +200,7 @@ class FormPeer {
   bool loading_ = true;
   bool updatingScrollBars_ = false;
   bool activatedOnce_ = false;
+  bool controlWindowsMade_ = false;
   HWND lastFocus_ = nullptr;
   std::vector<ControlPeer*> controls_;
   std::vector<ControlPeer*> tabStops_;

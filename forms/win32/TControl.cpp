@@ -1,15 +1,11 @@
 #include "TControl.h"
 
-#include "AccessibleControl.h"
 #include "Peers.h"
 #include "Text.h"
 
 TControl::TControl(std::unique_ptr<ControlPeer> peer, const ControlSettings& settings)
     : peer_(std::move(peer)), name_(settings.Name) {
   peer_->SetAccessibleName(Widen(settings.AccessibleName));
-  if (peer_->Handle() != nullptr) {
-    AnswerScreenReaders(peer_->Handle());
-  }
 }
 
 TControl::~TControl() = default;

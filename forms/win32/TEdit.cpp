@@ -11,11 +11,11 @@ TEdit::TEdit(FormPeer& form, const ControlSettings& settings)
 }
 
 std::string TEdit::Text() const {
-  return WindowText(Peer().Handle());
+  return Peer().Text();
 }
 
 void TEdit::SetText(std::string_view text) {
-  SetWindowTextW(Peer().Handle(), Widen(text).c_str());
+  Peer().SetCaption(Widen(text));
   // Raised here as well, should the system not report a text set while the form is hidden;
   // a change already reported is not reported twice.
   Peer().OnCommand();
