@@ -135,16 +135,19 @@ void FormPeer::ShowAtStart() {
   const WORD asked =
       (startup.dwFlags & STARTF_USESHOWWINDOW) != 0 ? startup.wShowWindow : WORD{SW_SHOWNORMAL};
   ApplicationPeer* application = ApplicationPeer::Current();
-  if (application != nullptr) {
-    application->ShowOnTaskbar();
-  }
   // Maximized or minimized when the system asks so at start; any other request is ignored.
   if (asked == SW_SHOWMINNOACTIVE && application != nullptr && IsMainForm()) {
+    application->ShowOnTaskbar();
     application->Minimize();
     return;
   }
   ShowWindow(handle_, asked == SW_SHOWMAXIMIZED ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
   UpdateWindow(handle_);
+  // The taskbar button comes once the window is drawn: nobody sees the moment between, and the
+  // window is on screen sooner.
+  if (application != nullptr) {
+    application->ShowOnTaskbar();
+  }
 }
 
 void FormPeer::Minimize() {
