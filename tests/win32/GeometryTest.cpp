@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "FormFixture.h"
@@ -38,22 +40,27 @@ const std::array<ControlDescription<FarLabelForm>, 1> FarControls = {{
      nullptr,
      bkCustom},
 }};
-const FormDescription<FarLabelForm> FarDescription = {
-    .Caption = "Far",
-    .Left = 196,
-    .Top = 114,
-    .Width = 845,
-    .Height = 380,
-    .Color = clActiveCaption,
-    .Font = {"MS Sans Serif", 28, clWindowText, false},
-    .PixelsPerInch = 96,
-    .OnCreate = nullptr,
-    .Controls = FarControls,
-    .Announcements = {},
-};
+// A test form at the program's place, with nothing to do on creation and nothing announced.
+template <class Form>
+FormDescription<Form> TestFormDescription(std::string_view caption, int width, int height,
+                                          std::span<const ControlDescription<Form>> controls) {
+  return {
+      .Caption = caption,
+      .Left = 196,
+      .Top = 114,
+      .Width = width,
+      .Height = height,
+      .Color = clActiveCaption,
+      .Font = {"MS Sans Serif", 28, clWindowText, false},
+      .PixelsPerInch = 96,
+      .OnCreate = nullptr,
+      .Controls = controls,
+      .Announcements = {},
+  };
+}
 
 FarLabelForm::FarLabelForm() {
-  Load(*this, FarDescription);
+  Load(*this, TestFormDescription<FarLabelForm>("Far", 845, 380, FarControls));
 }
 
 // Three fields: the second overlaps the first, the third meets neither.
@@ -83,22 +90,9 @@ const std::array<ControlDescription<OverlappingFieldsForm>, 3> OverlappingContro
      nullptr,
      bkCustom},
 }};
-const FormDescription<OverlappingFieldsForm> OverlappingDescription = {
-    .Caption = "Overlapping",
-    .Left = 196,
-    .Top = 114,
-    .Width = 400,
-    .Height = 300,
-    .Color = clActiveCaption,
-    .Font = {"MS Sans Serif", 28, clWindowText, false},
-    .PixelsPerInch = 96,
-    .OnCreate = nullptr,
-    .Controls = OverlappingControls,
-    .Announcements = {},
-};
-
 OverlappingFieldsForm::OverlappingFieldsForm() {
-  Load(*this, OverlappingDescription);
+  Load(*this,
+       TestFormDescription<OverlappingFieldsForm>("Overlapping", 400, 300, OverlappingControls));
 }
 
 // How far from the top of its siblings' z-order a window lies.
