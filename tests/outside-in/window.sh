@@ -20,18 +20,19 @@ open_program() {
   start_program "$program" || fail "the program did not open its window"
   xdotool windowactivate --sync "$program_window" >/dev/null 2>&1 ||
     fail "the window did not become active"
-  wait_for_keyboard "$program_window"
+  wait_for_keyboard "$program_window" 10
   # Its first activation moves the focus to the first tab stop, which the program then draws.
   wait_for_settled_screen
 }
 
-# wait_for_keyboard WINDOW: waits up to 5 s for the X window WINDOW to have the keyboard.
+# wait_for_keyboard WINDOW SECONDS: waits up to SECONDS for the X window WINDOW to have the
+# keyboard.
 wait_for_keyboard() {
-  for _ in $(seq 50); do
+  for _ in $(seq $(($2 * 10))); do
     [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
     sleep 0.1
   done
-  fail "window $1 did not get the keyboard within 5 s"
+  fail "window $1 did not get the keyboard within $2 s"
 }
 
 # framed_geometry: the window's place and size with frame and title bar, as "X,Y WxH".
@@ -202,8 +203,9 @@ wait_for_box_within() {
   find_box "$1"
   [ -n "$box_window" ] || fail "no box captioned \"biocompat\" within $1 s"
   xdotool windowactivate --sync "$box_window" >/dev/null 2>&1 || true
-  # Keys typed next are for the box.
-  wait_for_keyboard "$box_window"
+  # Keys typed next are for the box, which may take as long again: under load, a box of
+  # 131,072 characters under Wine still had not the keyboard 5 s after it showed.
+  wait_for_keyboard "$box_window" "$1"
 }
 
 # box_stop_icon_pixels FILE: how many pixels of the box in a screenshot are red as a stop
@@ -224,5 +226,5 @@ close_box() {
   boxes_gone || fail "the box is still there after Enter"
   xwininfo -id "$program_window" | grep -q 'IsViewable' || fail "the main window went away"
   xdotool windowactivate --sync "$program_window" >/dev/null 2>&1 || true
-  wait_for_keyboard "$program_window"
+  wait_for_keyboard "$program_window" 10
 }
