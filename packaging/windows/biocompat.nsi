@@ -63,6 +63,8 @@ LangString NoShortcut ${LANG_RUSSIAN} "Не удалось создать ярл
 LangString NoShortcut ${LANG_ENGLISH} "Could not create the shortcut:"
 LangString NoUninstallEntry ${LANG_RUSSIAN} "Не удалось записать сведения для удаления программы в реестр:"
 LangString NoUninstallEntry ${LANG_ENGLISH} "Could not write the program's uninstall entry to the registry:"
+LangString NotRemoved ${LANG_RUSSIAN} "Не удалось удалить:"
+LangString NotRemoved ${LANG_ENGLISH} "Could not remove:"
 
 ; Ends the installation as failed, with a non-zero exit status also when it runs silently:
 ; a shortcut or an uninstall entry that is not there must not be reported as installed.
@@ -129,12 +131,37 @@ Section /o "$(DesktopSection)"
   !insertmacro ShortcutToProgram "$DESKTOP\${SHORTCUT_NAME}.lnk"
 SectionEnd
 
+; This uninstaller runs as a copy in the temporary folder, started by uninstall.exe, which may
+; still be ending (its file in use, the folder its working directory) when the copy gets to
+; them. So a removal that fails is tried again, every 0.1 s for up to 5 s; one that still fails
+; is reported, and the uninstaller ends with a non-zero exit status.
+!macro RemoveRetrying COMMAND PATH
+  StrCpy $0 0
+  ${Do}
+    ClearErrors
+    ${COMMAND} "${PATH}"
+    ${IfNot} ${Errors}
+      ${Break}
+    ${EndIf}
+    IntOp $0 $0 + 1
+    ${If} $0 >= 50
+      DetailPrint "$(NotRemoved) ${PATH}"
+      SetErrorLevel 2
+      ${Break}
+    ${EndIf}
+    Sleep 100
+  ${Loop}
+!macroend
+
 Section "Uninstall"
   Delete "$SMPROGRAMS\${SHORTCUT_NAME}.lnk"
   Delete "$DESKTOP\${SHORTCUT_NAME}.lnk"
   Delete "$INSTDIR\biocompat.exe"
-  Delete "$INSTDIR\uninstall.exe"
+  !insertmacro RemoveRetrying Delete "$INSTDIR\uninstall.exe"
   ; Only an empty folder goes: the user may have chosen one that holds other things.
-  RMDir "$INSTDIR"
+  ${DirState} "$INSTDIR" $1
+  ${If} $1 == 0
+    !insertmacro RemoveRetrying RMDir "$INSTDIR"
+  ${EndIf}
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
 SectionEnd

@@ -20,8 +20,19 @@ open_program() {
   start_program "$program" || fail "the program did not open its window"
   xdotool windowactivate --sync "$program_window" >/dev/null 2>&1 ||
     fail "the window did not become active"
-  # Let the program settle on its first activation (the focus goes to its first tab stop).
-  sleep 0.5
+  wait_for_keyboard "$program_window" 10
+  # Its first activation moves the focus to the first tab stop, which the program then draws.
+  wait_for_settled_screen
+}
+
+# wait_for_keyboard WINDOW SECONDS: waits up to SECONDS for the X window WINDOW to have the
+# keyboard.
+wait_for_keyboard() {
+  for _ in $(seq $(($2 * 10))); do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "window $1 did not get the keyboard within $2 s"
 }
 
 # framed_geometry: the window's place and size with frame and title bar, as "X,Y WxH".
@@ -72,6 +83,7 @@ keys() {
 # program as a plain key; held 0.2 s first, it missed none of 240.
 shortcut() {
   xdotool keydown "$1"
+  # A fixed wait: nothing on the screen tells when openbox has seen the modifier go down.
   sleep 0.2
   xdotool key "$2"
   xdotool keyup "$1"
@@ -87,32 +99,48 @@ wait_for_window_withdrawn() {
   return 1
 }
 
-# screenshot FILE: saves what the screen shows, frames and all.
+# screenshot FILE: saves what the screen shows, frames and all, once the window manager and the
+# program have finished drawing.
 screenshot() {
-  mkdir -p "$(dirname "$1")"
-  sleep 0.3  # let the window manager and the program finish drawing
-  import -window root "$1" || fail "no screenshot $1"
-  echo "saved $1"
+  settled_screenshot "$1"
 }
 
 # settled_screenshot FILE [CHECK...]: saves what the screen shows once the program has drawn
 # the state asked for: the same picture twice in a row 0.2 s apart, for which CHECK FILE, if
-# given, holds. Fails after 10 s, keeping the last picture in FILE.
+# given, holds. A field's blinking text cursor (17 pixels) does not count as a change: under
+# load the two pictures are often half a second apart, and it would seldom look settled.
+# Fails after 10 s, keeping the last picture in FILE.
 settled_screenshot() {
-  local file=$1 previous="" picture
+  local file=$1 previous differing=unknown
   shift
   mkdir -p "$(dirname "$file")"
+  previous=$(mktemp --suffix=.png)
   for _ in $(seq 50); do
     import -window root "$file" || fail "no screenshot $file"
-    picture=$(convert "$file" rgb:- | md5sum)
-    if [ "$picture" = "$previous" ] && { [ $# -eq 0 ] || "$@" "$file"; }; then
+    if [ -s "$previous" ]; then
+      # The number of pixels that differ; the exit status only tells whether any do.
+      differing=$(compare -metric AE "$previous" "$file" null: 2>&1 || true)
+      differing=${differing%% *}
+    fi
+    if [[ $differing =~ ^[0-9]+$ ]] && [ "$differing" -le 20 ] &&
+      { [ $# -eq 0 ] || "$@" "$file"; }; then
+      rm -f "$previous"
       echo "saved $file"
       return 0
     fi
-    previous=$picture
+    cp "$file" "$previous"
     sleep 0.2
   done
+  rm -f "$previous"
   fail "no settled screen${1:+ for which $* holds} within 10 s (the last picture: $file)"
+}
+
+# wait_for_settled_screen: waits until the screen has settled, as settled_screenshot does.
+wait_for_settled_screen() {
+  local picture
+  picture=$(mktemp --suffix=.png)
+  settled_screenshot "$picture" >/dev/null
+  rm -f "$picture"
 }
 
 # pixel FILE X Y: the colour at a point of the client area in a screenshot, as "R,G,B".
@@ -175,7 +203,9 @@ wait_for_box_within() {
   find_box "$1"
   [ -n "$box_window" ] || fail "no box captioned \"biocompat\" within $1 s"
   xdotool windowactivate --sync "$box_window" >/dev/null 2>&1 || true
-  sleep 0.3
+  # Keys typed next are for the box, which may take as long again: under load, a box of
+  # 131,072 characters under Wine still had not the keyboard 5 s after it showed.
+  wait_for_keyboard "$box_window" "$1"
 }
 
 # box_stop_icon_pixels FILE: how many pixels of the box in a screenshot are red as a stop
@@ -196,5 +226,5 @@ close_box() {
   boxes_gone || fail "the box is still there after Enter"
   xwininfo -id "$program_window" | grep -q 'IsViewable' || fail "the main window went away"
   xdotool windowactivate --sync "$program_window" >/dev/null 2>&1 || true
-  sleep 0.3
+  wait_for_keyboard "$program_window" 10
 }
