@@ -68,12 +68,10 @@ FormPeer* FormPeer::FromWindow(HWND window) {
 
 void FormPeer::Adopt(ControlPeer& control) {
   // A later control lies above an earlier one where they overlap; the form draws its labels
-  // below every window. The system puts a new child window below its siblings: one placed once
-  // the windows are made is moved to the top only where it overlaps an earlier window, since
-  // under Wine each move costs several server calls.
+  // below every window. One placed once the windows are made gets its window at once, on top.
   if (controlWindowsMade_) {
     control.CreateWindowNow();
-    if (control.Handle() != nullptr && OverlapsAWindow(control)) {
+    if (control.Handle() != nullptr) {
       SetWindowPos(control.Handle(), HWND_TOP, 0, 0, 0, 0,
                    SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
@@ -91,14 +89,6 @@ void FormPeer::CreateControlWindows() {
   for (auto control = controls_.rbegin(); control != controls_.rend(); ++control) {
     (*control)->CreateWindowNow();
   }
-}
-
-bool FormPeer::OverlapsAWindow(const ControlPeer& control) const {
-  return std::any_of(controls_.begin(), controls_.end(), [&control](const ControlPeer* earlier) {
-    RECT meeting;
-    return !earlier->DrawnByForm() &&
-           IntersectRect(&meeting, &earlier->Bounds(), &control.Bounds()) != FALSE;
-  });
 }
 
 HFONT FormPeer::FontFor(const TFont& font) {

@@ -188,8 +188,6 @@ class FormPeer {
 
   bool IsMainForm() const;
   void Minimize();
-  // Whether a control's box meets that of a control placed earlier that has a window.
-  bool OverlapsAWindow(const ControlPeer& control) const;
 
   HWND handle_ = nullptr;
   TColor designedBackground_;
