@@ -2,7 +2,7 @@
 #include <string>
 
 #include "Page.h"
-#include "Peers.h"
+#include "Style.h"
 #include "shared/BoxText.h"
 #include "shared/BoxTextFitting.h"
 #include "shared/Native.h"
@@ -11,6 +11,8 @@ namespace {
 
 // The box's text in the message-box font of the page.
 const TFont BoxFont{"MS Sans Serif", -15, clWindowText, false};
+// The box's one button, which Enter and Escape press too.
+constexpr char BoxButtonCaption[] = "OK";
 
 class PageMetrics : public BoxTextMetrics {
  public:
@@ -48,6 +50,6 @@ void ShowNativeMessageBox(const MessageBoxRequest& request) {
   const BoxTextRoom room{biocompat_page_box_room_width(stopIcon ? 1 : 0),
                          biocompat_page_box_room_height()};
   const std::string text = FittedBoxText(BoxTextOf(request), metrics, room, "\n");
-  biocompat_page_box(request.Caption.c_str(), text.c_str(), stopIcon ? 1 : 0,
+  biocompat_page_box(request.Caption.c_str(), text.c_str(), BoxButtonCaption, stopIcon ? 1 : 0,
                      CssFont(BoxFont).c_str(), metrics.LineHeight());
 }

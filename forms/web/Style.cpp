@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Page.h"
-#include "Peers.h"
+#include "Style.h"
 #include "shared/SchemeColors.h"
 
 namespace {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "shared/ControlPeer.h"
+
+// A control's element in the page, known to the page by its number. Its place is in CSS
+// pixels of the form's client area, one for each designed pixel.
+class WebControl : public ControlPeer {
+ public:
+  WebControl(const ControlLook& look, ControlEvents& events);
+  ~WebControl() override;
+
+  // The control of a number that the page reports; null once it is gone.
+  static WebControl* FromId(int id);
+
+  ControlEvents& Events() const { return events_; }
+
+ private:
+  void SetBounds(const Bounds& bounds) override;
+  void SetShown(bool shown) override;
+  void SetEnabled(bool enabled) override;
+  void SetText(std::string_view text) override;
+  std::string Text() const override;
+  TextSize MeasureText(std::string_view text) const override;
+  void Focus(bool selectAll) override;
+  void ShowPressed(bool pressed) override;
+  void Announce(std::string_view announcement) override;
+  void Unannounce() override;
+
+  void ShowGlyph(TBitBtnKind glyph);
+
+  int id_;
+  ControlKind kind_;
+  std::string font_;
+  ControlEvents& events_;
+};
