@@ -39,9 +39,9 @@ void TForm::BuildWindow(const WindowSettings& settings) {
 ControlSettings TForm::Prepared(const ControlSettings& designed,
                                 std::span<const Announcement> announcements) const {
   ControlSettings settings = ScaledSettings(designed, scale_);
-  settings.Announced =
-      std::any_of(announcements.begin(), announcements.end(),
-                  [&](const Announcement& announced) { return announced.Control == designed.Name; });
+  settings.Announced = std::any_of(
+      announcements.begin(), announcements.end(),
+      [&](const Announcement& announced) { return announced.Control == designed.Name; });
   return settings;
 }
 
@@ -74,9 +74,8 @@ TControl* TForm::ControlNamed(std::string_view name) const {
 }
 
 TControl* TForm::ControlOf(const ControlPeer* peer) const {
-  const auto found =
-      std::find_if(controls_.begin(), controls_.end(),
-                   [peer](const auto& control) { return &control->Peer() == peer; });
+  const auto found = std::find_if(controls_.begin(), controls_.end(),
+                                  [peer](const auto& control) { return &control->Peer() == peer; });
   return found != controls_.end() ? found->get() : nullptr;
 }
 

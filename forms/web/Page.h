@@ -9,8 +9,8 @@ void biocompat_page_form(const char* caption, const char* closeBoxName, int widt
 void biocompat_page_remove_form();
 void biocompat_page_show_form();
 // kind: "label", "edit", "button" or "bitbtn".
-void biocompat_page_control(int id, const char* kind, const char* name, const char* caption, int padding,
-                            const char* font, int underline, const char* colour,
+void biocompat_page_control(int id, const char* kind, const char* name, const char* caption,
+                            int padding, const char* font, int underline, const char* colour,
                             const char* background, const char* accessibleName);
 void biocompat_page_remove_control(int id);
 void biocompat_page_set_bounds(int id, int left, int top, int width, int height);

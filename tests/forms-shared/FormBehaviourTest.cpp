@@ -81,7 +81,7 @@ TEST_F(FormBehaviour, FirstActivationFocusesTheFirstTabStopAndLaterOnesRestoreTh
 }
 
 TEST_F(FormBehaviour, TabGoesThroughTheTabOrderAndSelectsAFieldsText) {
-  const std::vector<std::string> forward = {"Edit1", "Edit2", "Edit3", "Edit5",
+  const std::vector<std::string> forward = {"Edit1", "Edit2", "Edit3",   "Edit5",
                                             "Edit6", "Edit7", "BitBtn1", "Button1"};
   for (const std::string& expected : forward) {
     EXPECT_TRUE(Window().Key(Down(Key::Tab)));
@@ -145,13 +145,19 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Enter", "Button1", {Down(Key::Enter), Up(Key::Enter)}, 1, false},
         KeyCase{"EnterHeld", "Button1", {Down(Key::Enter), Repeat(Key::Enter)}, 1, true},
         KeyCase{"EnterHeldTenTimes", "Button1", HeldEnter(), 1, false},
-        KeyCase{"Space", "Button1", {Down(Key::Space), Repeat(Key::Space), Up(Key::Space)}, 1,
+        KeyCase{
+            "Space", "Button1", {Down(Key::Space), Repeat(Key::Space), Up(Key::Space)}, 1, false},
+        KeyCase{"TwoPresses",
+                "Button1",
+                {Down(Key::Enter), Up(Key::Enter), Down(Key::Space), Up(Key::Space)},
+                2,
                 false},
-        KeyCase{"TwoPresses", "Button1",
-                {Down(Key::Enter), Up(Key::Enter), Down(Key::Space), Up(Key::Space)}, 2, false},
         KeyCase{"ReleaseOnly", "Button1", {Up(Key::Enter), Up(Key::Space)}, 0, false},
-        KeyCase{"ReleaseAfterTab", "Button1",
-                {Down(Key::Space), Down(Key::Tab), Up(Key::Space)}, 1, false},
+        KeyCase{"ReleaseAfterTab",
+                "Button1",
+                {Down(Key::Space), Down(Key::Tab), Up(Key::Space)},
+                1,
+                false},
         KeyCase{"EnterInAField", "Edit1", {Down(Key::Enter), Up(Key::Enter)}, 0, false},
         KeyCase{"Escape", "Button1", {Down(Key::Escape), Up(Key::Escape)}, 0, false}),
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.Name); });
