@@ -20,8 +20,11 @@ void biocompat_page_set_caption(int id, const char* caption);
 void biocompat_page_set_pressed(int id, int pressed);
 char* biocompat_page_edit_text(int id);
 void biocompat_page_set_edit_text(int id, const char* text);
-void biocompat_page_glyph(int id, int width, int height, int pixelRatio, const unsigned char* rgba);
-int biocompat_page_pixel_ratio();
+void biocompat_page_glyph(int id, int width, int height, const unsigned char* rgba);
+void biocompat_page_bitbtn_face(int id, int glyphLeft, int glyphTop, int glyphSize, int captionLeft,
+                                int captionTop, int captionWidth, int captionHeight);
+// The device's pixels in a CSS pixel.
+double biocompat_page_pixel_ratio();
 int biocompat_page_text_width(const char* font, const char* text);
 int biocompat_page_line_height(const char* font);
 void biocompat_page_focus(int id, int selectAll);

@@ -6,10 +6,8 @@
 
 #include "Page.h"
 #include "Style.h"
+#include "shared/BitBtnFace.h"
 #include "shared/Xpm.h"
-
-#include "../glyphs/bkIgnore.xpm"
-#include "../glyphs/bkIgnore@2x.xpm"
 
 namespace {
 
@@ -54,8 +52,14 @@ std::vector<unsigned char> Rgba(const XpmImage& image) {
 
 }  // namespace
 
-WebControl::WebControl(const ControlLook& look, ControlEvents& events)
-    : id_(NextId()), kind_(look.Kind), font_(CssFont(look.Font)), events_(events) {
+WebControl::WebControl(const ControlLook& look, double scale, ControlEvents& events)
+    : id_(NextId()),
+      kind_(look.Kind),
+      font_(CssFont(look.Font)),
+      scale_(scale),
+      place_(look.Place),
+      caption_(look.Text),
+      events_(events) {
   Registry()[id_] = this;
   const std::string name(look.Name);
   const std::string text(look.Text);
@@ -65,8 +69,8 @@ WebControl::WebControl(const ControlLook& look, ControlEvents& events)
                          font_.c_str(), look.Font.Underline ? 1 : 0,
                          CssColour(look.TextColor).c_str(), CssColour(look.Color).c_str(),
                          accessibleName.c_str());
-  SetBounds(look.Place);
   ShowGlyph(look.Glyph);
+  SetBounds(look.Place);
 }
 
 WebControl::~WebControl() {
@@ -80,7 +84,9 @@ WebControl* WebControl::FromId(int id) {
 }
 
 void WebControl::SetBounds(const Bounds& bounds) {
+  place_ = bounds;
   biocompat_page_set_bounds(id_, bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+  PlaceFace();
 }
 
 void WebControl::SetShown(bool shown) {
@@ -96,7 +102,9 @@ void WebControl::SetText(std::string_view text) {
   if (kind_ == ControlKind::Edit) {
     biocompat_page_set_edit_text(id_, value.c_str());
   } else {
+    caption_ = value;
     biocompat_page_set_caption(id_, value.c_str());
+    PlaceFace();
   }
 }
 
@@ -117,7 +125,9 @@ void WebControl::Focus(bool selectAll) {
 }
 
 void WebControl::ShowPressed(bool pressed) {
+  pressed_ = pressed;
   biocompat_page_set_pressed(id_, pressed ? 1 : 0);
+  PlaceFace();
 }
 
 void WebControl::Announce(std::string_view announcement) {
@@ -128,16 +138,29 @@ void WebControl::Unannounce() {
   biocompat_page_unannounce();
 }
 
-// Drawn at the screen's pixel ratio where a larger picture exists.
 void WebControl::ShowGlyph(TBitBtnKind glyph) {
-  if (glyph != bkIgnore) {
+  const StockGlyph stock = StockGlyphOf(glyph);
+  if (stock.Designed == nullptr) {
     return;
   }
-  const bool large = biocompat_page_pixel_ratio() >= 2;
-  const XpmImage image = ReadXpm(large ? bkIgnore_2x_xpm : bkIgnore_xpm);
+  const bool large =
+      BitBtnFaceOf(0, 0, 0, true, false, scale_, biocompat_page_pixel_ratio()).LargeGlyph;
+  const XpmImage image = ReadXpm(large ? stock.Large : stock.Designed);
   if (image.Width == 0) {
     return;
   }
+  hasGlyph_ = true;
   const std::vector<unsigned char> rgba = Rgba(image);
-  biocompat_page_glyph(id_, image.Width, image.Height, large ? 2 : 1, rgba.data());
+  biocompat_page_glyph(id_, image.Width, image.Height, rgba.data());
+}
+
+void WebControl::PlaceFace() {
+  if (kind_ != ControlKind::BitBtn) {
+    return;
+  }
+  const BitBtnFace face = BitBtnFaceOf(place_.Width, place_.Height, MeasureText(caption_).Width,
+                                       hasGlyph_, pressed_, scale_, biocompat_page_pixel_ratio());
+  biocompat_page_bitbtn_face(id_, face.Glyph.Left, face.Glyph.Top, face.Glyph.Width,
+                             face.Caption.Left, face.Caption.Top, face.Caption.Width,
+                             face.Caption.Height);
 }

@@ -8,7 +8,8 @@
 // pixels of the form's client area, one for each designed pixel.
 class WebControl : public ControlPeer {
  public:
-  WebControl(const ControlLook& look, ControlEvents& events);
+  // scale: the form's layout scale, by which a bitmap button's glyph grows too.
+  WebControl(const ControlLook& look, double scale, ControlEvents& events);
   ~WebControl() override;
 
   // The control of a number that the page reports; null once it is gone.
@@ -29,9 +30,15 @@ class WebControl : public ControlPeer {
   void Unannounce() override;
 
   void ShowGlyph(TBitBtnKind glyph);
+  void PlaceFace();
 
   int id_;
   ControlKind kind_;
   std::string font_;
+  double scale_;
+  Bounds place_;
+  std::string caption_;
+  bool hasGlyph_ = false;
+  bool pressed_ = false;
   ControlEvents& events_;
 };

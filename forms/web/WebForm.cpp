@@ -15,7 +15,7 @@ constexpr char CloseBoxName[] = "Закрыть";
 
 }  // namespace
 
-WebForm::WebForm(const FormLook& look, FormEvents& events) : events_(events) {
+WebForm::WebForm(const FormLook& look, FormEvents& events) : scale_(look.Scale), events_(events) {
   biocompat_page_form(std::string(look.Caption).c_str(), CloseBoxName, look.Outer.Width,
                       look.Outer.Height, CssColour(look.Color).c_str());
   current = this;
@@ -39,7 +39,7 @@ void WebForm::Show() {
 
 std::unique_ptr<ControlPeer> WebForm::CreateControl(const ControlLook& look,
                                                     ControlEvents& events) {
-  return std::make_unique<WebControl>(look, events);
+  return std::make_unique<WebControl>(look, scale_, events);
 }
 
 ControlPeer* WebForm::Focused() const {

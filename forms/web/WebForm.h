@@ -24,5 +24,6 @@ class WebForm : public FormPeer {
   ControlPeer* Focused() const override;
   void Close() override;
 
+  double scale_;
   FormEvents& events_;
 };

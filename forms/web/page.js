@@ -305,14 +305,12 @@ mergeInto(LibraryManager.library, {
   },
 
   biocompat_page_glyph__deps: ['$BiocompatPage'],
-  biocompat_page_glyph: function(id, width, height, pixelRatio, rgba) {
+  biocompat_page_glyph: function(id, width, height, rgba) {
     var node = BiocompatPage.controls[id];
     var canvas = document.createElement('canvas');
     canvas.className = 'glyph';
     canvas.width = width;
     canvas.height = height;
-    canvas.style.width = width / pixelRatio + 'px';
-    canvas.style.height = height / pixelRatio + 'px';
     canvas.setAttribute('aria-hidden', 'true');
     var image = new ImageData(new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + width * height * 4)),
                               width, height);
@@ -320,8 +318,25 @@ mergeInto(LibraryManager.library, {
     node.insertBefore(canvas, node.firstChild);
   },
 
+  // The glyph's and the caption's boxes in the button, whose border they are inside.
+  biocompat_page_bitbtn_face__deps: ['$BiocompatPage'],
+  biocompat_page_bitbtn_face: function(id, glyphLeft, glyphTop, glyphSize, captionLeft,
+                                       captionTop, captionWidth, captionHeight) {
+    var node = BiocompatPage.controls[id];
+    var place = function(element, left, top, width, height) {
+      if (!element) return;
+      element.style.left = left - node.clientLeft + 'px';
+      element.style.top = top - node.clientTop + 'px';
+      element.style.width = width + 'px';
+      element.style.height = height + 'px';
+    };
+    place(node.querySelector('.glyph'), glyphLeft, glyphTop, glyphSize, glyphSize);
+    place(node.querySelector('.button-caption'), captionLeft, captionTop, captionWidth,
+          captionHeight);
+  },
+
   biocompat_page_pixel_ratio: function() {
-    return Math.round(window.devicePixelRatio || 1);
+    return window.devicePixelRatio || 1;
   },
 
   biocompat_page_text_width__deps: ['$BiocompatPage'],
