@@ -5,6 +5,7 @@
 #include "Style.h"
 #include "shared/BoxText.h"
 #include "shared/BoxTextFitting.h"
+#include "shared/IsolatedLines.h"
 #include "shared/Native.h"
 
 namespace {
@@ -49,7 +50,9 @@ void ShowNativeMessageBox(const MessageBoxRequest& request) {
   const PageMetrics metrics(CssFont(BoxFont));
   const BoxTextRoom room{biocompat_page_box_room_width(stopIcon ? 1 : 0),
                          biocompat_page_box_room_height()};
-  const std::string text = FittedBoxText(BoxTextOf(request), metrics, room, "\n");
+  // The page's line breaks end bidi paragraphs.
+  const std::string text =
+      IsolatedLines(FittedBoxText(BoxTextOf(request), metrics, room, "\n"), "\n");
   biocompat_page_box(request.Caption.c_str(), text.c_str(), BoxButtonCaption, stopIcon ? 1 : 0,
                      CssFont(BoxFont).c_str(), metrics.LineHeight());
 }

@@ -62,21 +62,6 @@ mergeInto(LibraryManager.library, {
       parent.appendChild(svg);
     },
 
-    // The text's lines, each a bidi paragraph of its own in the page: an isolate that a line
-    // break cuts is closed at the line's end and opened again on the next line.
-    isolatedLines: function(text) {
-      var depth = 0;
-      return text.split('\n').map(function(line) {
-        var opened = depth;
-        for (var i = 0; i < line.length; ++i) {
-          var c = line.charCodeAt(i);
-          if (c >= 0x2066 && c <= 0x2068) depth += 1;
-          if (c == 0x2069 && depth > 0) depth -= 1;
-        }
-        return '\u2068'.repeat(opened) + line + '\u2069'.repeat(depth);
-      }).join('\n');
-    },
-
     // One box at a time, modal in the page: the rest of the page takes no input meanwhile.
     showBox: function(box) {
       var page = BiocompatPage;
@@ -96,7 +81,7 @@ mergeInto(LibraryManager.library, {
       text.id = id + '-text';
       text.style.font = box.font;
       text.style.lineHeight = box.lineHeight + 'px';
-      text.textContent = page.isolatedLines(box.text);
+      text.textContent = box.text;
       var buttons = page.element('div', 'box-buttons', dialog);
       var ok = page.element('button', 'box-ok', buttons);
       ok.type = 'button';
