@@ -1,39 +1,19 @@
-#include "TApplication.h"
+#include "QtApplication.h"
 
-#include <unistd.h>
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
 #include <QStyleFactory>
-#include <QWidget>
-
-#include <array>
-#include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
-#include <string>
 #include <utility>
-#include <vector>
 
-#include "qt/Accessibility.h"
-#include "qt/DisplayChoice.h"
-#include "qt/Peers.h"
-#include "qt/Text.h"
-#include "shared/ApplicationTitle.h"
+#include "Accessibility.h"
+#include "DisplayChoice.h"
+#include "QtForm.h"
+#include "Text.h"
 
 namespace {
-
-// readlink(2) rather than std::filesystem, whose code would add to every start.
-std::string ExecutablePath() {
-  std::array<char, PATH_MAX> path{};
-  const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
-  if (length <= 0 || static_cast<std::size_t>(length) >= path.size()) {
-    return program_invocation_name;
-  }
-  return std::string(path.data(), static_cast<std::size_t>(length));
-}
 
 QIcon MainIcon(const ApplicationResources& resources) {
   QIcon icon;
@@ -109,59 +89,38 @@ class StartUpMessages {
 
 }  // namespace
 
-// Qt wants an argument vector that outlives it: the program's own name, and the platforms to
-// try unless the user has chosen them.
-class ApplicationPeer {
- public:
-  ApplicationPeer(std::string executablePath, std::string platforms)
-      : executablePath_(std::move(executablePath)), platforms_(std::move(platforms)) {
-    argv_.push_back(executablePath_.data());
-    if (!platforms_.empty()) {
-      argv_.push_back(platformOption_.data());
-      argv_.push_back(platforms_.data());
-    }
-    argc_ = static_cast<int>(argv_.size());
-    argv_.push_back(nullptr);
-    application_ = std::make_unique<QApplication>(argc_, argv_.data());
-  }
-
- private:
-  std::string executablePath_;
-  std::string platforms_;
-  std::string platformOption_ = "-platform";
-  int argc_ = 0;
-  std::vector<char*> argv_;
-  std::unique_ptr<QApplication> application_;
-};
-
-void ApplicationPeerDeleter::operator()(ApplicationPeer* peer) const {
-  delete peer;
-}
-
-void TApplication::Initialize(const ApplicationResources& resources) {
-  std::string executablePath = ExecutablePath();
-  title_ = ApplicationTitle(executablePath);
+QtApplication::QtApplication(std::string executablePath, std::string_view title,
+                             const ApplicationResources& resources)
+    : executablePath_(std::move(executablePath)), platforms_(PlatformsToTry()) {
   PrepareAccessibility();
-  std::string platforms = PlatformsToTry();
+  argv_.push_back(executablePath_.data());
+  if (!platforms_.empty()) {
+    argv_.push_back(platformOption_.data());
+    argv_.push_back(platforms_.data());
+  }
+  argc_ = static_cast<int>(argv_.size());
+  argv_.push_back(nullptr);
   {
     const char* chosen = std::getenv("QT_QPA_PLATFORM");
-    const StartUpMessages startUp(title_,
-                                  platforms.empty() && chosen != nullptr ? chosen : platforms);
-    peer_.reset(new ApplicationPeer(std::move(executablePath), std::move(platforms)));
+    const StartUpMessages startUp(std::string(title),
+                                  platforms_.empty() && chosen != nullptr ? chosen : platforms_);
+    application_ = std::make_unique<QApplication>(argc_, argv_.data());
   }
   InstallAccessibility();
   // The class part of WM_CLASS, by which desktops group the window under its launcher.
-  QApplication::setApplicationName(ToQString(title_));
+  QApplication::setApplicationName(ToQString(title));
   QApplication::setDesktopFileName(ToQString(resources.DesktopFileName));
   QApplication::setWindowIcon(MainIcon(resources));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
 }
 
-void TApplication::RunMainForm(TForm& mainForm) {
-  WindowOf(mainForm)->show();
+QtApplication::~QtApplication() = default;
+
+void QtApplication::Run(FormPeer& mainForm) {
+  static_cast<QtForm&>(mainForm).Window().show();
   QApplication::exec();
 }
 
-void TApplication::Terminate() {
+void QtApplication::Terminate() {
   QApplication::quit();
 }
