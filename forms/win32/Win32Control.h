@@ -31,7 +31,8 @@ class Win32Control final : public ControlPeer, public AccessibleElement {
   Win32Form& Form() const { return form_; }
   const RECT& Bounds() const { return bounds_; }
 
-  // Shared with the form's other controls of the same font.
+  // Test seam: what the back end's tests check the drawing against. The font is shared with
+  // the form's other controls of the same font.
   HFONT Font() const { return font_; }
   int Padding() const { return padding_; }
 
