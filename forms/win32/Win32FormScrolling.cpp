@@ -1,6 +1,7 @@
 #include <algorithm>
 
-#include "Peers.h"
+#include "Win32Control.h"
+#include "Win32Form.h"
 
 // The form scrolls its client area when it is smaller than what the controls cover; the
 // controls keep their unscrolled places and move with the scroll position.
@@ -26,16 +27,23 @@ int SetBarPosition(HWND window, int bar, int position) {
 
 }  // namespace
 
-void FormPeer::ControlsChanged() {
+void Win32Form::ControlsChanged() {
   UpdateScrollBars();
 }
 
-void FormPeer::FinishLoading() {
+void Win32Form::FinishLoading() {
   loading_ = false;
   UpdateScrollBars();
 }
 
-void FormPeer::EnsureVisible(const ControlPeer& control) {
+void Win32Form::FocusMoved(const Win32Control& control) {
+  // As the window opens, or returns to the focus it had, it keeps its scroll position.
+  if (forwardingKey_) {
+    EnsureVisible(control);
+  }
+}
+
+void Win32Form::EnsureVisible(const Win32Control& control) {
   RECT client;
   GetClientRect(handle_, &client);
   const RECT& bounds = control.Bounds();
@@ -57,13 +65,13 @@ void FormPeer::EnsureVisible(const ControlPeer& control) {
   }
 }
 
-void FormPeer::UpdateScrollBars() {
+void Win32Form::UpdateScrollBars() {
   if (loading_ || updatingScrollBars_ || handle_ == nullptr) {
     return;
   }
   updatingScrollBars_ = true;
   POINT covered{0, 0};
-  for (const ControlPeer* control : controls_) {
+  for (const Win32Control* control : controls_) {
     if (control->Shown()) {
       covered.x = std::max(covered.x, control->Bounds().right);
       covered.y = std::max(covered.y, control->Bounds().bottom);
@@ -81,7 +89,7 @@ void FormPeer::UpdateScrollBars() {
   ScrollTo(GetScrollPos(handle_, SB_HORZ), GetScrollPos(handle_, SB_VERT));
 }
 
-void FormPeer::ScrollTo(int x, int y) {
+void Win32Form::ScrollTo(int x, int y) {
   const POINT target{SetBarPosition(handle_, SB_HORZ, x), SetBarPosition(handle_, SB_VERT, y)};
   if (target.x == scroll_.x && target.y == scroll_.y) {
     return;
@@ -91,12 +99,12 @@ void FormPeer::ScrollTo(int x, int y) {
   scroll_ = target;
 }
 
-void FormPeer::ScrollByWheel(int delta) {
+void Win32Form::ScrollByWheel(int delta) {
   const int notches = delta / WHEEL_DELTA;
   ScrollTo(scroll_.x, scroll_.y - notches * LinesPerWheelNotch * ScrollLine);
 }
 
-void FormPeer::Scroll(int bar, WORD request) {
+void Win32Form::Scroll(int bar, WORD request) {
   SCROLLINFO info{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
   GetScrollInfo(handle_, bar, &info);
   int position = info.nPos;

@@ -1,17 +1,16 @@
-#include <algorithm>
+#include "Win32Control.h"
+
 #include <cmath>
 
 #include "AccessibleControl.h"
 #include "AccessibleEvents.h"
-#include "AccessibleFormClient.h"
 #include "Colors.h"
 #include "Fonts.h"
 #include "HighContrast.h"
-#include "Peers.h"
 #include "Text.h"
+#include "Win32Form.h"
 #include "WindowClass.h"
 #include "WindowPeer.h"
-#include "shared/HighContrast.h"
 
 namespace {
 
@@ -22,7 +21,7 @@ constexpr int GlyphSpacing = 4;
 LRESULT CALLBACK LabelProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return Guarded(
       [&]() -> LRESULT {
-        const ControlPeer* peer = ControlPeer::FromHandle(window);
+        const Win32Control* peer = Win32Control::FromHandle(window);
         switch (message) {
           case WM_ERASEBKGND:
             return 1;  // painting fills the whole box
@@ -79,41 +78,35 @@ NativeKind NativeKindOf(ControlKind kind) {
   return {L"STATIC", 0, 0};
 }
 
-TextColours DesignedColoursOf(ControlKind kind, const ControlSettings& settings) {
-  // A push button draws its caption in the system's button-text colour, whatever the font says.
-  return {kind == ControlKind::Button ? clBtnText : settings.Font.Color, settings.Color};
+RECT RectOf(const Bounds& bounds) {
+  return {bounds.Left, bounds.Top, bounds.Left + bounds.Width, bounds.Top + bounds.Height};
 }
 
 }  // namespace
 
-ControlPeer::ControlPeer(FormPeer& form, ControlKind kind, const ControlSettings& settings,
-                         int padding, TBitBtnKind glyphKind)
+Win32Control::Win32Control(Win32Form& form, const ControlLook& look, ControlEvents& events)
     : form_(form),
-      kind_(kind),
-      bounds_{settings.Left, settings.Top, settings.Left + settings.Width,
-              settings.Top + settings.Height},
-      padding_(padding),
-      caption_(Widen(settings.Caption)),
-      font_(form.FontFor(settings.Font)),
-      designedColours_(DesignedColoursOf(kind, settings)) {
+      events_(events),
+      kind_(look.Kind),
+      bounds_(RectOf(look.Place)),
+      padding_(look.Padding),
+      caption_(Widen(look.Text)),
+      font_(form.FontFor(look.Font)),
+      designedColours_{look.TextColor, look.Color},
+      traits_(look.Traits),
+      accessibleName_(Widen(look.AccessibleName)),
+      nameFollowsCaption_(look.Kind != ControlKind::Edit && look.AccessibleName == look.Text) {
   TakeColours();
-  if (kind == ControlKind::BitBtn) {
-    glyphs_ = std::make_unique<StockGlyphs>(glyphKind);
+  if (kind_ == ControlKind::BitBtn) {
+    glyphs_ = std::make_unique<StockGlyphs>(look.Glyph);
   }
-  if (kind == ControlKind::Label) {
+  if (kind_ == ControlKind::Label) {
     // A label costs its form no window: the form draws it.
     form_.InvalidateArea(BoxOnForm());
   }
 }
 
-HWND ControlPeer::Handle() const {
-  if (handle_ == nullptr && kind_ != ControlKind::Label) {
-    form_.CreateControlWindows();
-  }
-  return handle_;
-}
-
-void ControlPeer::CreateWindowNow() {
+void Win32Control::CreateWindowNow() {
   if (handle_ != nullptr || kind_ == ControlKind::Label) {
     return;
   }
@@ -130,6 +123,7 @@ void ControlPeer::CreateWindowNow() {
   if (handle_ == nullptr) {
     return;
   }
+  // Tied only now: what the window reports while it is made is not the user's doing.
   TieToWindow(handle_, this);
   SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   if (kind_ == ControlKind::Edit) {
@@ -139,7 +133,7 @@ void ControlPeer::CreateWindowNow() {
   AnswerScreenReaders(handle_);
 }
 
-ControlPeer::~ControlPeer() {
+Win32Control::~Win32Control() {
   form_.Forget(*this);
   if (handle_ != nullptr) {
     TieToWindow(handle_, nullptr);
@@ -150,7 +144,7 @@ ControlPeer::~ControlPeer() {
   DeleteObject(background_);
 }
 
-void ControlPeer::TakeColours() {
+void Win32Control::TakeColours() {
   const TextColours shown = ShownColours(designedColours_, HighContrastOn());
   textColour_ = ToColorRef(shown.Text);
   backgroundColour_ = ToColorRef(shown.Background);
@@ -160,7 +154,7 @@ void ControlPeer::TakeColours() {
   background_ = CreateSolidBrush(backgroundColour_);
 }
 
-void ControlPeer::FollowColourScheme() {
+void Win32Control::FollowColourScheme() {
   TakeColours();
   if (kind_ == ControlKind::Label) {
     form_.InvalidateArea(BoxOnForm());
@@ -174,104 +168,154 @@ void ControlPeer::FollowColourScheme() {
   InvalidateRect(handle_, nullptr, TRUE);
 }
 
-ControlPeer* ControlPeer::FromHandle(HWND window) {
+Win32Control* Win32Control::FromHandle(HWND window) {
   // Every control is a direct child of a form; the user data of other windows is not ours.
   if (window == nullptr) {
     return nullptr;
   }
   HWND parent = GetAncestor(window, GA_PARENT);
-  if (parent != GetAncestor(window, GA_ROOT) || FormPeer::FromWindow(parent) == nullptr) {
+  if (parent != GetAncestor(window, GA_ROOT) || Win32Form::FromWindow(parent) == nullptr) {
     return nullptr;
   }
-  return TiedPeer<ControlPeer>(window);
+  return TiedPeer<Win32Control>(window);
 }
 
-RECT ControlPeer::BoxOnForm() const {
+const AccessibleElement* AccessibleElementOf(HWND control) {
+  return Win32Control::FromHandle(control);
+}
+
+RECT Win32Control::BoxOnForm() const {
   const POINT scroll = form_.ScrollPosition();
   RECT box = bounds_;
   OffsetRect(&box, -scroll.x, -scroll.y);
   return box;
 }
 
-void ControlPeer::SetBounds(int left, int top, int width, int height) {
+RECT Win32Control::ScreenBox() const {
+  RECT box = BoxOnForm();
+  MapWindowPoints(form_.Handle(), nullptr, reinterpret_cast<POINT*>(&box), 2);
+  return box;
+}
+
+void Win32Control::SetBounds(const ::Bounds& bounds) {
   if (kind_ == ControlKind::Label) {
     // Only where the label was and where it goes is drawn again.
     form_.InvalidateArea(BoxOnForm());
-    bounds_ = {left, top, left + width, top + height};
+    bounds_ = RectOf(bounds);
     form_.InvalidateArea(BoxOnForm());
-  } else if (handle_ == nullptr) {
-    bounds_ = {left, top, left + width, top + height};
   } else {
-    bounds_ = {left, top, left + width, top + height};
-    const POINT scroll = form_.ScrollPosition();
-    SetWindowPos(handle_, nullptr, left - scroll.x, top - scroll.y, width, height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    InvalidateRect(handle_, nullptr, TRUE);
+    bounds_ = RectOf(bounds);
+    if (handle_ != nullptr) {
+      const RECT box = BoxOnForm();
+      SetWindowPos(handle_, nullptr, box.left, box.top, bounds.Width, bounds.Height,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      InvalidateRect(handle_, nullptr, TRUE);
+    }
   }
   form_.ControlsChanged();
 }
 
-bool ControlPeer::Shown() const {
-  return handle_ == nullptr ? shown_ : (GetWindowLongPtrW(handle_, GWL_STYLE) & WS_VISIBLE) != 0;
-}
-
-void ControlPeer::SetShown(bool shown) {
-  const bool wasShown = Shown();
+void Win32Control::SetShown(bool shown) {
+  if (shown == shown_) {
+    return;
+  }
+  shown_ = shown;
   if (handle_ != nullptr) {
     ShowWindow(handle_, shown ? SW_SHOWNA : SW_HIDE);
   } else if (kind_ == ControlKind::Label) {
-    shown_ = shown;
-    if (shown != wasShown) {
-      form_.InvalidateArea(BoxOnForm());
-      // What the system tells of a window's showing, told of the label.
-      NotifyWinEvent(shown ? EVENT_OBJECT_SHOW : EVENT_OBJECT_HIDE, form_.Handle(), OBJID_CLIENT,
-                     ChildIdOf(*this));
-    }
-  } else {
-    shown_ = shown;  // its window is made so
+    form_.InvalidateArea(BoxOnForm());
+    // What the system tells of a window's showing, told of the label.
+    NotifyWinEvent(shown ? EVENT_OBJECT_SHOW : EVENT_OBJECT_HIDE, form_.Handle(), OBJID_CLIENT,
+                   form_.ChildIdOf(*this));
   }
-  if (announced_ && shown && !wasShown) {
-    AnnounceShown(*this);
-  }
+  form_.ControlsChanged();
 }
 
-bool ControlPeer::Enabled() const {
-  return handle_ == nullptr ? enabled_ : IsWindowEnabled(handle_) != FALSE;
-}
-
-void ControlPeer::SetEnabled(bool enabled) {
-  if (handle_ == nullptr) {
-    enabled_ = enabled;
-  } else {
+void Win32Control::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  if (handle_ != nullptr) {
     EnableWindow(handle_, enabled ? TRUE : FALSE);
   }
 }
 
-bool ControlPeer::CanTakeFocus() const {
-  return kind_ != ControlKind::Label && kind_ != ControlKind::StaticText && Shown() && Enabled();
-}
-
-void ControlPeer::SetCaption(std::wstring caption) {
-  caption_ = std::move(caption);
+void Win32Control::SetText(std::string_view text) {
+  caption_ = Widen(text);
+  if (nameFollowsCaption_) {
+    accessibleName_ = caption_;
+  }
   if (kind_ == ControlKind::Label) {
     form_.InvalidateArea(BoxOnForm());
-    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, form_.Handle(), OBJID_CLIENT, ChildIdOf(*this));
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, form_.Handle(), OBJID_CLIENT, form_.ChildIdOf(*this));
     return;
   }
   if (handle_ == nullptr) {
     return;
   }
+  settingText_ = true;
   SetWindowTextW(handle_, caption_.c_str());
+  settingText_ = false;
   if (kind_ != ControlKind::Edit) {
     InvalidateRect(handle_, nullptr, TRUE);  // an edit field redraws itself
   }
 }
 
-std::string ControlPeer::Text() const {
+std::string Win32Control::Text() const {
   return handle_ != nullptr ? WindowText(handle_) : Narrow(caption_);
 }
 
-void ControlPeer::Paint(HDC context, const RECT& box) const {
+TextSize Win32Control::MeasureText(std::string_view text) const {
+  const SIZE size = TextSizeOnScreen(font_, Widen(text));
+  return {size.cx, size.cy};
+}
+
+void Win32Control::Focus(bool selectAll) {
+  form_.CreateControlWindows();
+  if (handle_ == nullptr) {
+    return;
+  }
+  SetFocus(handle_);
+  if (selectAll) {
+    SendMessageW(handle_, EM_SETSEL, 0, -1);
+  }
+  form_.FocusMoved(*this);
+}
+
+void Win32Control::ShowPressed(bool pressed) {
+  // A handler that showed a box may have run while the key went up: only a key still held
+  // holds the button down.
+  const bool held = GetKeyState(VK_RETURN) < 0 || GetKeyState(VK_SPACE) < 0;
+  if (handle_ != nullptr && (held || !pressed)) {
+    SendMessageW(handle_, BM_SETSTATE, pressed ? TRUE : FALSE, 0);
+  }
+}
+
+void Win32Control::ReportTextEdited() {
+  if (!settingText_) {
+    events_.TextEdited();
+  }
+}
+
+std::wstring Win32Control::AccessibleName() const {
+  return announcement_.value_or(accessibleName_);
+}
+
+void Win32Control::Announce(std::string_view announcement) {
+  announcement_ = Widen(announcement);
+  // A windowed control is its own object; one the form draws is a child of the form's client.
+  // Before the form makes its controls' windows nobody can read them: the name waits.
+  if (DrawnByForm()) {
+    RaiseAnnouncement(form_.Handle(), form_.ChildIdOf(*this), *announcement_);
+  } else if (handle_ != nullptr) {
+    RaiseAnnouncement(handle_, CHILDID_SELF, *announcement_);
+  }
+}
+
+// Hidden, it holds no verdict of an earlier run that a reader could still come upon.
+void Win32Control::Unannounce() {
+  announcement_ = std::wstring();
+}
+
+void Win32Control::Paint(HDC context, const RECT& box) const {
   FillRect(context, &box, background_);
   HGDIOBJ previous = SelectObject(context, font_);
   SetBkMode(context, TRANSPARENT);
@@ -284,7 +328,7 @@ void ControlPeer::Paint(HDC context, const RECT& box) const {
   SelectObject(context, previous);
 }
 
-void ControlPeer::DrawButton(const DRAWITEMSTRUCT& item) const {
+void Win32Control::DrawButton(const DRAWITEMSTRUCT& item) const {
   HDC context = item.hDC;
   RECT face = item.rcItem;
   const bool pressed = (item.itemState & ODS_SELECTED) != 0;

@@ -1,14 +1,18 @@
+#include "Win32Form.h"
+
 #include <algorithm>
 
 #include "Colors.h"
 #include "Fonts.h"
-#include "Peers.h"
 #include "TApplication.h"
+#include "Text.h"
+#include "Win32Application.h"
+#include "Win32Control.h"
 #include "WindowClass.h"
 #include "WindowPeer.h"
 
 // The form's life, its controls and fonts, and how it shows and hides; its keys, scrolling,
-// activation and messages each have a file of their own.
+// painting and messages each have a file of their own.
 
 namespace {
 
@@ -16,28 +20,30 @@ constexpr wchar_t FormClass[] = L"BiocompatForm";
 
 const wchar_t* RegisteredFormClass() {
   static const bool registered =
-      RegisterWindowClass(FormClass, PeerWindowProcedure<FormPeer>, true);
+      RegisterWindowClass(FormClass, PeerWindowProcedure<Win32Form>, true);
   return registered ? FormClass : nullptr;
 }
 
 }  // namespace
 
-FormPeer::FormPeer(const std::wstring& caption, RECT outer, TColor background, double scale,
-                   BYTE charset)
-    : designedBackground_(background),
-      background_(CreateSolidBrush(ToColorRef(background))),
-      scale_(scale),
-      charset_(charset) {
-  const ApplicationPeer* application = ApplicationPeer::Current();
-  // Owned by the application window, the form has no taskbar button of its own.
+Win32Form::Win32Form(const FormLook& look, FormEvents& events)
+    : events_(events),
+      designedBackground_(look.Color),
+      background_(CreateSolidBrush(ToColorRef(look.Color))),
+      scale_(look.Scale) {
+  const std::wstring caption = Widen(look.Caption);
+  charset_ = CharsetFor(caption);
+  const Win32Application* application = Win32Application::Current();
+  // Owned by the application window, the form has no taskbar button of its own. The designed
+  // size is the outer one, frame and title bar included, as the system takes it.
   handle_ = CreateWindowExW(0, RegisteredFormClass(), caption.c_str(),
-                            WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, outer.left, outer.top,
-                            outer.right - outer.left, outer.bottom - outer.top,
+                            WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, look.Outer.Left, look.Outer.Top,
+                            look.Outer.Width, look.Outer.Height,
                             application != nullptr ? application->Window() : nullptr, nullptr,
                             GetModuleHandleW(nullptr), this);
 }
 
-FormPeer::~FormPeer() {
+Win32Form::~Win32Form() {
   if (handle_ != nullptr) {
     TieToWindow(handle_, nullptr);
     DestroyWindow(handle_);
@@ -48,12 +54,12 @@ FormPeer::~FormPeer() {
   DeleteObject(background_);
 }
 
-void FormPeer::TieTo(HWND window) {
+void Win32Form::TieTo(HWND window) {
   handle_ = window;
   TieToWindow(window, this);
 }
 
-FormPeer* FormPeer::FromWindow(HWND window) {
+Win32Form* Win32Form::FromWindow(HWND window) {
   if (window == nullptr) {
     return nullptr;
   }
@@ -63,24 +69,36 @@ FormPeer* FormPeer::FromWindow(HWND window) {
       std::wstring_view(name) != FormClass) {
     return nullptr;
   }
-  return TiedPeer<FormPeer>(root);
+  return TiedPeer<Win32Form>(root);
 }
 
-void FormPeer::Adopt(ControlPeer& control) {
+Win32Form* Win32Form::Main() {
+  const TForm* main = Application->MainForm();
+  return main != nullptr ? dynamic_cast<Win32Form*>(&main->Peer()) : nullptr;
+}
+
+const AccessibleElements* AccessibleElementsOf(HWND form) {
+  return Win32Form::FromWindow(form);
+}
+
+std::unique_ptr<ControlPeer> Win32Form::CreateControl(const ControlLook& look,
+                                                      ControlEvents& events) {
+  auto control = std::make_unique<Win32Control>(*this, look, events);
   // A later control lies above an earlier one where they overlap; the form draws its labels
   // below every window. One placed once the windows are made gets its window at once, on top.
   if (controlWindowsMade_) {
-    control.CreateWindowNow();
-    if (control.Handle() != nullptr) {
-      SetWindowPos(control.Handle(), HWND_TOP, 0, 0, 0, 0,
+    control->CreateWindowNow();
+    if (control->Handle() != nullptr) {
+      SetWindowPos(control->Handle(), HWND_TOP, 0, 0, 0, 0,
                    SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
   }
-  controls_.push_back(&control);
+  controls_.push_back(control.get());
   ControlsChanged();
+  return control;
 }
 
-void FormPeer::CreateControlWindows() {
+void Win32Form::CreateControlWindows() {
   if (controlWindowsMade_ || handle_ == nullptr) {
     return;
   }
@@ -91,7 +109,7 @@ void FormPeer::CreateControlWindows() {
   }
 }
 
-HFONT FormPeer::FontFor(const TFont& font) {
+HFONT Win32Form::FontFor(const TFont& font) {
   const auto same = [&font](const SharedFont& made) {
     return made.Name == font.Name && made.Height == font.Height && made.Underline == font.Underline;
   };
@@ -104,27 +122,48 @@ HFONT FormPeer::FontFor(const TFont& font) {
       .Handle;
 }
 
-void FormPeer::Forget(ControlPeer& control) {
+void Win32Form::Forget(Win32Control& control) {
   std::erase(controls_, &control);
-  std::erase(tabStops_, &control);
 }
 
-void FormPeer::SetTabStops(std::vector<ControlPeer*> tabStops) {
-  tabStops_ = std::move(tabStops);
+ControlPeer* Win32Form::Focused() const {
+  Win32Control* focused = Win32Control::FromHandle(GetFocus());
+  return focused != nullptr && &focused->Form() == this ? focused : nullptr;
 }
 
-bool FormPeer::IsMainForm() const {
-  const TForm* main = Application->MainForm();
-  return main != nullptr && &main->Peer() == this;
+void Win32Form::Close() {
+  if (handle_ != nullptr) {
+    SendMessageW(handle_, WM_CLOSE, 0, 0);
+  } else {
+    events_.Closed();
+  }
 }
 
-void FormPeer::ShowAtStart() {
+LONG Win32Form::ChildIdOf(const Win32Control& control) const {
+  const auto found = std::find(controls_.begin(), controls_.end(), &control);
+  return found != controls_.end() ? static_cast<LONG>(found - controls_.begin() + 1) : CHILDID_SELF;
+}
+
+const AccessibleElement* Win32Form::ElementAt(std::size_t index) const {
+  return index < controls_.size() ? controls_[index] : nullptr;
+}
+
+long Win32Form::FocusedChild() const {
+  const auto* focused = static_cast<const Win32Control*>(Focused());
+  return focused != nullptr ? ChildIdOf(*focused) : 0;
+}
+
+bool Win32Form::IsMainForm() const {
+  return Main() == this;
+}
+
+void Win32Form::ShowAtStart() {
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
   GetStartupInfoW(&startup);
   const WORD asked =
       (startup.dwFlags & STARTF_USESHOWWINDOW) != 0 ? startup.wShowWindow : WORD{SW_SHOWNORMAL};
-  ApplicationPeer* application = ApplicationPeer::Current();
+  Win32Application* application = Win32Application::Current();
   // Maximized or minimized when the system asks so at start; any other request is ignored.
   if (asked == SW_SHOWMINNOACTIVE && application != nullptr && IsMainForm()) {
     application->ShowOnTaskbar();
@@ -140,8 +179,8 @@ void FormPeer::ShowAtStart() {
   }
 }
 
-void FormPeer::Minimize() {
-  ApplicationPeer* application = ApplicationPeer::Current();
+void Win32Form::Minimize() {
+  Win32Application* application = Win32Application::Current();
   if (application != nullptr && IsMainForm()) {
     application->Minimize();
   } else {

@@ -1,5 +1,9 @@
-#include "Peers.h"
-#include "TApplication.h"
+#include "Win32Application.h"
+
+#include "MessageLoop.h"
+#include "NoWindow.h"
+#include "Text.h"
+#include "Win32Form.h"
 #include "WindowClass.h"
 #include "WindowPeer.h"
 
@@ -7,29 +11,24 @@ namespace {
 
 constexpr wchar_t ApplicationClass[] = L"BiocompatApplication";
 
-ApplicationPeer*& CurrentPeer() {
-  static ApplicationPeer* current = nullptr;
+Win32Application*& CurrentPeer() {
+  static Win32Application* current = nullptr;
   return current;
-}
-
-FormPeer* MainFormPeer() {
-  const TForm* main = Application->MainForm();
-  return main != nullptr ? &main->Peer() : nullptr;
 }
 
 }  // namespace
 
-ApplicationPeer::ApplicationPeer(const std::wstring& title) {
-  RegisterWindowClass(ApplicationClass, PeerWindowProcedure<ApplicationPeer>, true);
+Win32Application::Win32Application(const std::string& title) : title_(title) {
+  RegisterWindowClass(ApplicationClass, PeerWindowProcedure<Win32Application>, true);
   CurrentPeer() = this;
   // No size of its own, at the middle of the screen: only its taskbar button shows.
-  window_ = CreateWindowExW(0, ApplicationClass, title.c_str(),
+  window_ = CreateWindowExW(0, ApplicationClass, Widen(title).c_str(),
                             WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
                             GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0,
                             0, nullptr, nullptr, GetModuleHandleW(nullptr), this);
 }
 
-ApplicationPeer::~ApplicationPeer() {
+Win32Application::~Win32Application() {
   if (window_ != nullptr) {
     TieToWindow(window_, nullptr);
     DestroyWindow(window_);
@@ -38,34 +37,47 @@ ApplicationPeer::~ApplicationPeer() {
   CurrentPeer() = nullptr;
 }
 
-ApplicationPeer* ApplicationPeer::Current() {
+Win32Application* Win32Application::Current() {
   return CurrentPeer();
 }
 
-void ApplicationPeer::ShowOnTaskbar() {
+void Win32Application::Run(FormPeer& mainForm) {
+  auto& form = static_cast<Win32Form&>(mainForm);
+  if (form.Handle() == nullptr) {
+    EndForWantOfAWindow(title_, "its main window");
+  }
+  form.ShowAtStart();
+  RunMessageLoop();
+}
+
+void Win32Application::Terminate() {
+  PostQuitMessage(0);
+}
+
+void Win32Application::ShowOnTaskbar() {
   ShowWindow(window_, SW_SHOWNOACTIVATE);
 }
 
-void ApplicationPeer::Minimize() {
-  if (FormPeer* main = MainFormPeer()) {
+void Win32Application::Minimize() {
+  if (Win32Form* main = Win32Form::Main()) {
     ShowWindow(main->Handle(), SW_HIDE);
   }
   ShowWindow(window_, SW_MINIMIZE);
 }
 
-void ApplicationPeer::RestoreMainForm() {
-  if (FormPeer* main = MainFormPeer()) {
+void Win32Application::RestoreMainForm() {
+  if (Win32Form* main = Win32Form::Main()) {
     ShowWindow(main->Handle(), SW_SHOW);
     SetActiveWindow(main->Handle());
   }
 }
 
-void ApplicationPeer::TieTo(HWND window) {
+void Win32Application::TieTo(HWND window) {
   window_ = window;
   TieToWindow(window, this);
 }
 
-LRESULT ApplicationPeer::Answer(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT Win32Application::Answer(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_RESTORE && IsIconic(window_)) {
@@ -77,7 +89,8 @@ LRESULT ApplicationPeer::Answer(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ACTIVATE:
       // The taskbar button activates the program: the main form takes it.
       if (LOWORD(wParam) != WA_INACTIVE && !IsIconic(window_)) {
-        if (FormPeer* main = MainFormPeer(); main != nullptr && IsWindowVisible(main->Handle())) {
+        if (Win32Form* main = Win32Form::Main();
+            main != nullptr && IsWindowVisible(main->Handle())) {
           SetActiveWindow(main->Handle());
         }
       }
@@ -86,8 +99,8 @@ LRESULT ApplicationPeer::Answer(UINT message, WPARAM wParam, LPARAM lParam) {
       return reinterpret_cast<LRESULT>(MainIcon(wParam));
     case WM_CLOSE:
       // Close from the taskbar button's menu closes the main form, as its close box does.
-      if (const TForm* main = Application->MainForm()) {
-        SendMessageW(main->Peer().Handle(), WM_CLOSE, 0, 0);
+      if (const Win32Form* main = Win32Form::Main()) {
+        SendMessageW(main->Handle(), WM_CLOSE, 0, 0);
       }
       return 0;
     default:

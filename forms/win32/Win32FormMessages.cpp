@@ -1,12 +1,13 @@
 #include <new>
 
 #include "AccessibleFormClient.h"
-#include "Peers.h"
+#include "Win32Control.h"
+#include "Win32Form.h"
 #include "WindowClass.h"
 
 // The form's window procedure: each message goes to the part of the form that answers it.
 
-LRESULT FormPeer::Answer(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT Win32Form::Answer(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ERASEBKGND:
       return 1;  // painting fills the whole area it draws
@@ -27,20 +28,13 @@ LRESULT FormPeer::Answer(UINT message, WPARAM wParam, LPARAM lParam) {
       PaintClient(context, area);
       return 0;
     }
-    case WM_COMMAND: {
-      ControlPeer* control = ControlPeer::FromHandle(reinterpret_cast<HWND>(lParam));
-      const WORD code = HIWORD(wParam);
-      if (control != nullptr && &control->Form() == this && control->OnCommand &&
-          ((code == BN_CLICKED && control->Kind() != ControlKind::Edit) ||
-           (code == EN_CHANGE && control->Kind() == ControlKind::Edit))) {
-        control->OnCommand();
-      }
+    case WM_COMMAND:
+      Command(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
       return 0;
-    }
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN: {
-      const ControlPeer* control = ControlPeer::FromHandle(reinterpret_cast<HWND>(lParam));
+      const Win32Control* control = Win32Control::FromHandle(reinterpret_cast<HWND>(lParam));
       if (control == nullptr) {
         break;
       }
@@ -51,7 +45,7 @@ LRESULT FormPeer::Answer(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_DRAWITEM: {
       const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      const ControlPeer* control = ControlPeer::FromHandle(item->hwndItem);
+      const Win32Control* control = Win32Control::FromHandle(item->hwndItem);
       if (control == nullptr || control->Kind() != ControlKind::BitBtn) {
         break;
       }
@@ -70,11 +64,19 @@ LRESULT FormPeer::Answer(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEWHEEL:
       ScrollByWheel(GET_WHEEL_DELTA_WPARAM(wParam));
       return 0;
+    // The layer decides where the focus goes; nothing is reported while the window is
+    // minimized, when the system gives it the activation without a control to focus.
     case WM_ACTIVATE:
-      Activated(wParam);
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        events_.Deactivated();
+      } else if (HIWORD(wParam) == 0) {
+        events_.Activated();
+      }
       return 0;
     case WM_SETFOCUS:
-      FocusTaken();
+      if (IsIconic(handle_) == FALSE) {
+        events_.Activated();
+      }
       return 0;
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_MINIMIZE) {
@@ -111,12 +113,25 @@ LRESULT FormPeer::Answer(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       // Closing asks nothing; closing the main form ends the application.
       ShowWindow(handle_, SW_HIDE);
-      if (OnClosed) {
-        OnClosed();
-      }
+      events_.Closed();
       return 0;
     default:
       break;
   }
   return DefWindowProcW(handle_, message, wParam, lParam);
+}
+
+// A pointer's click of a button, or the system's own by an assistive technology; the keys that
+// click never reach a button. A field reports every change of its text, the program's own too.
+void Win32Form::Command(HWND window, WORD code) {
+  Win32Control* control = Win32Control::FromHandle(window);
+  if (control == nullptr || &control->Form() != this) {
+    return;
+  }
+  const bool field = control->Kind() == ControlKind::Edit;
+  if (code == BN_CLICKED && !field) {
+    control->ReportClicked();
+  } else if (code == EN_CHANGE && field) {
+    control->ReportTextEdited();
+  }
 }
