@@ -90,6 +90,8 @@ class TForm : public TObject, private FormEvents {
   std::vector<TControl*> tabStops_;
   bool activatedOnce_ = false;
   bool closed_ = false;
+  // Freeing the controls: a toolkit may still report the focus going elsewhere meanwhile.
+  bool freeing_ = false;
   TControl* lastFocus_ = nullptr;
   // The button that a key clicked and that looks pressed while the key is held.
   TButton* heldButton_ = nullptr;

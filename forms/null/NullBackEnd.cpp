@@ -36,10 +36,12 @@ NullControl::NullControl(NullForm& form, const ControlLook& look, ControlEvents&
       form_(form),
       events_(events) {}
 
+// As toolkits do, the focus of a control that goes passes to the form, which reports it.
 NullControl::~NullControl() {
   std::erase(form_.Controls, this);
   if (form_.FocusedControl == this) {
     form_.FocusedControl = nullptr;
+    form_.events_.Activated();
   }
 }
 

@@ -87,6 +87,8 @@ class NullForm : public FormPeer {
   void CloseBox() { Close(); }
 
  private:
+  friend class NullControl;
+
   std::unique_ptr<ControlPeer> CreateControl(const ControlLook& look,
                                              ControlEvents& events) override;
   void FinishLoading() override { Loaded = true; }

@@ -19,6 +19,9 @@ TControl* TForm::ActiveControl() const {
 }
 
 void TForm::Activated() {
+  if (freeing_) {
+    return;
+  }
   if (!activatedOnce_) {
     activatedOnce_ = true;
     FocusFirstTabStop();
@@ -35,6 +38,9 @@ void TForm::Activated() {
 }
 
 void TForm::Deactivated() {
+  if (freeing_) {
+    return;
+  }
   if (TControl* focused = ActiveControl()) {
     lastFocus_ = focused;
   }

@@ -1,5 +1,6 @@
 #include "TButton.h"
 #include "TForm.h"
+#include "shared/BoxesShown.h"
 
 // The form's own keys, which it takes before the control with the focus sees them.
 
@@ -13,6 +14,9 @@ bool IsButton(const TControl* control) {
 }  // namespace
 
 bool TForm::KeyReported(const KeyEvent& key) {
+  if (freeing_) {
+    return false;
+  }
   switch (key.Pressed) {
     case KeyEvent::Key::Tab:
       // Ctrl+Tab and Alt+Tab belong to the system.
@@ -24,12 +28,17 @@ bool TForm::KeyReported(const KeyEvent& key) {
       }
       return true;
     case KeyEvent::Key::Space:
-      // In a field the space bar types a space.
-      if (!IsButton(ActiveControl()) && heldKey_ != KeyEvent::Key::Space) {
+    case KeyEvent::Key::Enter:
+      // Alt and the system key with Enter or the space bar belong to the system (the window
+      // menu, full screen).
+      if (key.Alt || key.Meta) {
         return false;
       }
-      return ClickKey(key);
-    case KeyEvent::Key::Enter:
+      // In a field the space bar types a space.
+      if (key.Pressed == KeyEvent::Key::Space && !IsButton(ActiveControl()) &&
+          heldKey_ != KeyEvent::Key::Space) {
+        return false;
+      }
       return ClickKey(key);
     case KeyEvent::Key::Escape:
       // No button is the cancel button, and Escape closes nothing.
@@ -55,10 +64,11 @@ bool TForm::ClickKey(const KeyEvent& key) {
     return true;
   }
   ReleaseHeldButton();
+  const int boxes = BoxesShown();
   button->Click();
-  // The click may have disabled the button, hidden it or moved the focus: the pressed look
-  // follows only where the key still holds it.
-  if (!closed_ && ActiveControl() == button && button->Enabled()) {
+  // The click may have disabled the button, hidden it, moved the focus or opened a box, which
+  // takes the key's release: the pressed look follows only where the key still holds it.
+  if (!closed_ && BoxesShown() == boxes && ActiveControl() == button && button->Enabled()) {
     heldButton_ = button;
     heldKey_ = key.Pressed;
     button->Peer().ShowPressed(true);

@@ -3,8 +3,14 @@
 #include <utility>
 
 #include "Native.h"
+#include "shared/BoxesShown.h"
 
 namespace {
+
+int& Shown() {
+  static int shown = 0;
+  return shown;
+}
 
 MessageBoxPresenter& Presenter() {
   static MessageBoxPresenter presenter;
@@ -13,7 +19,12 @@ MessageBoxPresenter& Presenter() {
 
 }  // namespace
 
+int BoxesShown() {
+  return Shown();
+}
+
 void ShowMessageBox(const MessageBoxRequest& request) {
+  ++Shown();
   if (Presenter()) {
     Presenter()(request);
   } else {

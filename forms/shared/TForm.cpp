@@ -9,7 +9,11 @@
 TForm::TForm() = default;
 
 TForm::~TForm() {
-  // The controls' native sides live inside the form's window: they go first.
+  // The controls' native sides live inside the form's window: they go first, and nothing the
+  // toolkit reports while they go reaches them.
+  freeing_ = true;
+  heldButton_ = nullptr;
+  lastFocus_ = nullptr;
   controls_.clear();
 }
 

@@ -281,10 +281,7 @@ void Win32Control::Focus(bool selectAll) {
 }
 
 void Win32Control::ShowPressed(bool pressed) {
-  // A handler that showed a box may have run while the key went up: only a key still held
-  // holds the button down.
-  const bool held = GetKeyState(VK_RETURN) < 0 || GetKeyState(VK_SPACE) < 0;
-  if (handle_ != nullptr && (held || !pressed)) {
+  if (handle_ != nullptr) {
     SendMessageW(handle_, BM_SETSTATE, pressed ? TRUE : FALSE, 0);
   }
 }

@@ -162,6 +162,24 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Escape", "Button1", {Down(Key::Escape), Up(Key::Escape)}, 0, false}),
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.Name); });
 
+TEST_F(FormBehaviour, AKeyWhoseClickOpensABoxLeavesTheButtonUnpressed) {
+  Native(*Form().Edit1).Type("8 ");
+  FocusWithPointer("Button1");
+  Window().Key(Down(Key::Enter));
+  EXPECT_EQ(Recorded().Boxes().size(), 1u);
+  EXPECT_FALSE(Native(*Form().Button1).Pressed);
+}
+
+TEST_F(FormBehaviour, AltWithEnterOrSpaceIsTheSystems) {
+  FocusWithPointer("Button1");
+  for (Key key : {Key::Enter, Key::Space}) {
+    KeyEvent withAlt = Down(key);
+    withAlt.Alt = true;
+    EXPECT_FALSE(Window().Key(withAlt));
+  }
+  EXPECT_EQ(Runs(), 0);
+}
+
 TEST_F(FormBehaviour, TheToolkitGetsOnlyTheKeysTheFormDoesNotUse) {
   FocusWithPointer("Edit1");
   EXPECT_FALSE(Window().Key(Down(Key::Space)));  // types a space
@@ -273,6 +291,22 @@ TEST_F(FormBehaviour, ButtonsDrawTheirCaptionInTheirOwnColours) {
   EXPECT_EQ(Native(*Form().BitBtn1).TextColor, clWindowText);
   EXPECT_EQ(Native(*Form().BitBtn1).Glyph, bkIgnore);
   EXPECT_EQ(Native(*Form().Label1).TextColor, clRed);
+}
+
+// A toolkit moves the focus as the focused control goes; the form being freed ignores it.
+TEST(FormFreeing, WhatTheToolkitReportsWhileTheControlsGoReachesNoFreedControl) {
+  NullBackEnd backEnd;
+  UseBackEnd(&backEnd);
+  {
+    RecordedForm recorded;
+    NullForm& window = backEnd.LastForm();
+    window.Activate();
+    window.Key(Down(Key::Tab));
+    window.Key(Down(Key::Tab));
+    EXPECT_EQ(window.FocusedControl->Name, "Edit2");
+  }
+  EXPECT_TRUE(backEnd.Forms.empty());
+  UseBackEnd(nullptr);
 }
 
 TEST(FormScaling, TheLayoutFollowsTheScreensTextHeight) {
