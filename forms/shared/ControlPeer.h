@@ -37,6 +37,8 @@ struct NarrowPlace {
   int Line = 0;
   int Column = 0;
   int Columns = 1;
+  // A line of a note after its first, kept close under the one before, as designed.
+  bool Continued = false;
   bool operator==(const NarrowPlace&) const = default;
 };
 

@@ -226,6 +226,7 @@ class Arranger {
         Unit note{{}, Place(stack.front()), true};
         for (const Index i : stack) {
           taken_[i] = true;
+          places_[i].Continued = i != stack.front();
           note.Lines.push_back({i});
           note.Extent = Union(note.Extent, Place(i));
         }

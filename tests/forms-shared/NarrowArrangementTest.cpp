@@ -16,7 +16,8 @@
 #include "RecordedForm.h"
 
 void PrintTo(const NarrowPlace& p, std::ostream* out) {
-  *out << "line " << p.Line << " column " << p.Column << " of " << p.Columns;
+  *out << "line " << p.Line << " column " << p.Column << " of " << p.Columns
+       << (p.Continued ? ", continued" : "");
 }
 
 namespace {
@@ -25,14 +26,16 @@ constexpr ControlKind Label = ControlKind::Label;
 constexpr ControlKind Edit = ControlKind::Edit;
 constexpr ControlKind Button = ControlKind::Button;
 
-// The place of each control as "line" or "line:column/columns" for a table's, in input order.
+// The place of each control as "line", "line:column/columns" for a table's, with "+" for a
+// note's line after its first; in input order.
 std::vector<std::string> Arranged(const std::vector<DesignedControl>& controls) {
   std::vector<std::string> places;
   for (const NarrowPlace& place : NarrowArrangement(controls)) {
-    places.push_back(place.Columns == 1
-                         ? std::to_string(place.Line)
-                         : std::to_string(place.Line) + ":" + std::to_string(place.Column) + "/" +
-                               std::to_string(place.Columns));
+    std::string text = std::to_string(place.Line);
+    if (place.Columns != 1) {
+      text += ":" + std::to_string(place.Column) + "/" + std::to_string(place.Columns);
+    }
+    places.push_back(place.Continued ? text + "+" : text);
   }
   return places;
 }
@@ -54,14 +57,14 @@ TEST(NarrowArrangement, TheProgramsWindowInOneColumn) {
       return std::pair(a.second.Line, a.second.Column) < std::pair(b.second.Line, b.second.Column);
     });
     const std::vector<std::pair<std::string, NarrowPlace>> expected = {
-        {"Label2", {0, 0, 1}},   {"Label7", {1, 1, 4}},      {"Label6", {1, 2, 4}},
-        {"Label8", {1, 3, 4}},   {"Label3", {2, 0, 4}},      {"Edit1", {2, 1, 4}},
-        {"Edit2", {2, 2, 4}},    {"Edit3", {2, 3, 4}},       {"Label4", {3, 0, 4}},
-        {"Edit5", {3, 1, 4}},    {"Edit6", {3, 2, 4}},       {"Edit7", {3, 3, 4}},
-        {"Button1", {4, 0, 1}},  {"StaticText1", {5, 0, 1}}, {"StaticText2", {6, 0, 1}},
-        {"Label1", {7, 0, 1}},   {"Label9", {8, 0, 1}},      {"Label11", {9, 0, 1}},
-        {"Label12", {10, 0, 1}}, {"Label13", {11, 0, 1}},    {"Label14", {12, 0, 1}},
-        {"Label15", {13, 0, 1}}, {"BitBtn1", {14, 0, 1}},
+        {"Label2", {0, 0, 1}},         {"Label7", {1, 1, 4}},         {"Label6", {1, 2, 4}},
+        {"Label8", {1, 3, 4}},         {"Label3", {2, 0, 4}},         {"Edit1", {2, 1, 4}},
+        {"Edit2", {2, 2, 4}},          {"Edit3", {2, 3, 4}},          {"Label4", {3, 0, 4}},
+        {"Edit5", {3, 1, 4}},          {"Edit6", {3, 2, 4}},          {"Edit7", {3, 3, 4}},
+        {"Button1", {4, 0, 1}},        {"StaticText1", {5, 0, 1}},    {"StaticText2", {6, 0, 1}},
+        {"Label1", {7, 0, 1}},         {"Label9", {8, 0, 1}},         {"Label11", {9, 0, 1, true}},
+        {"Label12", {10, 0, 1, true}}, {"Label13", {11, 0, 1, true}}, {"Label14", {12, 0, 1, true}},
+        {"Label15", {13, 0, 1, true}}, {"BitBtn1", {14, 0, 1}},
     };
     EXPECT_EQ(places, expected);
   }
@@ -133,8 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                          {Label, {300, 60, 100, 16}},
                          {Button, {10, 100, 80, 30}},
                          {Button, {10, 200, 80, 30}}},
-                        {"3", "4", "5", "0", "1", "2", "6"}},
+                        {"3", "4+", "5+", "0", "1", "2", "6"}},
         ArrangementCase{
-            "OnlyANote", {{Label, {0, 16, 100, 16}}, {Label, {0, 0, 100, 16}}}, {"1", "0"}}));
+            "OnlyANote", {{Label, {0, 16, 100, 16}}, {Label, {0, 0, 100, 16}}}, {"1+", "0"}}));
 
 }  // namespace
