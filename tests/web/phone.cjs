@@ -2,7 +2,8 @@
 // The form on a phone, upright and on its side: the controls in one column in reading order,
 // the dates' table under its column headings, text of at least 16 CSS pixels, targets of at
 // least 44 by 44, no sideways scrolling; the start button tapped gives a verdict in view, and
-// both boxes show whole and close with a tap. Wide enough, the page is the designed window.
+// both boxes show whole and close with a tap. Wide enough, the page is the designed window,
+// also after turning.
 // Screenshots: phone-<width>x<height>[-harmony|-no-harmony|-error-box|-reminder].png.
 const {assert, run, control, box, screenshot, waitForState} = require('./harness.cjs');
 
@@ -237,6 +238,25 @@ run(async (t) => {
     await waitForState(page, 'ready');
     assert.equal(await page.evaluate(() => document.documentElement.classList.contains('narrow')),
                  true);
+    await page.close();
+  });
+
+  await t.check('a screen made wider, then narrower again, changes the arrangement with it',
+                async () => {
+    const page = await openPhone(t, phones[0]);
+    // The same device, so that the page is not loaded again; the arrangement follows at the
+    // next frame.
+    const turn = async (size, narrow) => {
+      await page.setViewport({...phones[0], ...size, isMobile: true, hasTouch: true});
+      await page.waitForFunction(
+          (wanted) => document.documentElement.classList.contains('narrow') === wanted,
+          {timeout: 5000}, narrow);
+      return control(page, 'Edit1');
+    };
+    const wide = await turn({width: 1280, height: 1024}, false);
+    assert.deepEqual([wide.left, wide.top, wide.width, wide.height], [192, 153, 50, 21]);
+    const narrow = await turn({width: 360, height: 640}, true);
+    assert.ok(narrow.height >= 44, JSON.stringify(narrow));
     await page.close();
   });
 
