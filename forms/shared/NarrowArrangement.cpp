@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
-#include <optional>
+#include <tuple>
 #include <utility>
 
 namespace {
 
 using Index = std::size_t;
+constexpr Index None = static_cast<Index>(-1);
 
 int Bottom(const Bounds& b) {
   return b.Top + b.Height;
@@ -25,76 +26,113 @@ bool OverlapHorizontally(const Bounds& a, const Bounds& b) {
 bool IsLabel(ControlKind kind) {
   return kind == ControlKind::Label || kind == ControlKind::StaticText;
 }
-
-// Sorted by top, chained while each next one starts above the bottom of the row so far, each
-// row then by left edge.
-template <class Item, class ExtentOf>
-std::vector<std::vector<Item>> ReadingRows(std::vector<Item> items, ExtentOf extentOf) {
-  std::stable_sort(items.begin(), items.end(),
-                   [&](const Item& a, const Item& b) { return extentOf(a).Top < extentOf(b).Top; });
-  std::vector<std::vector<Item>> rows;
-  int rowBottom = 0;
-  for (const Item& item : items) {
-    if (rows.empty() || extentOf(item).Top >= rowBottom) {
-      rows.emplace_back();
-    }
-    rowBottom =
-        rows.back().empty() ? Bottom(extentOf(item)) : std::max(rowBottom, Bottom(extentOf(item)));
-    rows.back().push_back(item);
-  }
-  for (std::vector<Item>& row : rows) {
-    std::stable_sort(row.begin(), row.end(), [&](const Item& a, const Item& b) {
-      return extentOf(a).Left < extentOf(b).Left;
-    });
-  }
-  return rows;
-}
-
 Bounds Union(const Bounds& a, const Bounds& b) {
   const int left = std::min(a.Left, b.Left);
   const int top = std::min(a.Top, b.Top);
   return {left, top, std::max(Right(a), Right(b)) - left, std::max(Bottom(a), Bottom(b)) - top};
 }
 
-// A table, a note or a control alone: what the column keeps together, in its lines.
-struct Unit {
-  std::vector<std::vector<Index>> Lines;
-  Bounds Extent;
-  bool Note = false;
-};
+// Equal items keep their order. An insertion sort: a form has tens of controls, and std::sort
+// made the page's program 4 KB larger (measured).
+template <class Before>
+void SortStably(std::vector<Index>& items, Before before) {
+  for (Index i = 1; i < items.size(); ++i) {
+    for (Index j = i; j > 0 && before(items[j], items[j - 1]); --j) {
+      std::swap(items[j], items[j - 1]);
+    }
+  }
+}
 
+// The items in reading order, and the row of each in rowOf: sorted by top, chained while each
+// next one starts above the bottom of the row so far, each row then by left edge.
+std::vector<Index> ReadingOrder(const std::vector<Bounds>& extents, std::vector<Index> items,
+                                std::vector<int>& rowOf) {
+  SortStably(items, [&](Index a, Index b) { return extents[a].Top < extents[b].Top; });
+  int row = -1;
+  int rowBottom = 0;
+  for (const Index i : items) {
+    if (row < 0 || extents[i].Top >= rowBottom) {
+      ++row;
+      rowBottom = Bottom(extents[i]);
+    }
+    rowBottom = std::max(rowBottom, Bottom(extents[i]));
+    rowOf[i] = row;
+  }
+  SortStably(items, [&](Index a, Index b) {
+    return std::tie(rowOf[a], extents[a].Left) < std::tie(rowOf[b], extents[b].Left);
+  });
+  return items;
+}
+
+// The column is made of units, each a table, a note or a control alone, that keep their lines
+// together; a control has a line in its unit.
 class Arranger {
  public:
   explicit Arranger(std::span<const DesignedControl> controls)
-      : controls_(controls), places_(controls.size()), taken_(controls.size(), false) {}
+      : controls_(controls),
+        places_(controls.size()),
+        unitOf_(controls.size(), None),
+        lineInUnit_(controls.size(), 0) {
+    for (const DesignedControl& control : controls) {
+      extents_.push_back(control.Place);
+    }
+  }
 
   std::vector<NarrowPlace> Arranged() {
     FindTables();
     FindNotes();
     for (Index i = 0; i < controls_.size(); ++i) {
-      if (!taken_[i]) {
-        units_.push_back({{{i}}, Place(i)});
+      if (unitOf_[i] == None) {
+        Join(i, NewUnit(false), 0);
       }
     }
+    std::vector<int> unitStart(units_.size(), 0);
     int line = 0;
-    for (const Unit* unit : InColumnOrder()) {
-      for (const std::vector<Index>& members : unit->Lines) {
-        for (const Index i : members) {
-          places_[i].Line = line;
-        }
-        ++line;
-      }
+    for (const Index unit : UnitsInColumnOrder()) {
+      unitStart[unit] = line;
+      line += units_[unit].Lines;
+    }
+    for (Index i = 0; i < controls_.size(); ++i) {
+      places_[i].Line = unitStart[unitOf_[i]] + lineInUnit_[i];
+      places_[i].Continued = units_[unitOf_[i]].Note && lineInUnit_[i] > 0;
     }
     return places_;
   }
 
  private:
-  const Bounds& Place(Index i) const { return controls_[i].Place; }
+  struct Unit {
+    Bounds Extent;
+    int Lines = 0;
+    bool Note = false;
+  };
+
+  const Bounds& Place(Index i) const { return extents_[i]; }
+  bool Free(Index i) const { return unitOf_[i] == None; }
+
+  Index NewUnit(bool note) {
+    units_.push_back({{}, 0, note});
+    return units_.size() - 1;
+  }
+
+  void Join(Index control, Index unit, int line) {
+    Unit& joined = units_[unit];
+    joined.Extent = joined.Lines == 0 ? Place(control) : Union(joined.Extent, Place(control));
+    joined.Lines = std::max(joined.Lines, line + 1);
+    unitOf_[control] = unit;
+    lineInUnit_[control] = line;
+  }
+
+  void JoinTable(Index control, Index table, int line, int column, int columns) {
+    Join(control, table, line);
+    places_[control].Column = column;
+    places_[control].Columns = columns;
+  }
 
   // The nearest control below a label and across its width is a field: the label heads a
   // column.
   bool HeadsAColumn(Index label) const {
-    std::optional<int> nearest;
+    int nearest = 0;
+    bool found = false;
     bool field = false;
     for (Index i = 0; i < controls_.size(); ++i) {
       const Bounds& below = Place(i);
@@ -103,20 +141,31 @@ class Arranger {
         continue;
       }
       const bool edit = controls_[i].Kind == ControlKind::Edit;
-      if (!nearest || below.Top < *nearest) {
+      if (!found || below.Top < nearest) {
         nearest = below.Top;
         field = edit;
-      } else if (below.Top == *nearest) {
+        found = true;
+      } else if (below.Top == nearest) {
         field = field || edit;
       }
     }
     return field;
   }
 
-  std::vector<std::vector<Index>> Rows(std::vector<Index> members) const {
-    return ReadingRows(std::move(members), [&](Index i) -> const Bounds& { return Place(i); });
+  // The heading nearest above a field, in its width; None if there is none.
+  Index HeadingAbove(Index field, const std::vector<Index>& headings) const {
+    Index nearest = None;
+    for (const Index heading : headings) {
+      if (Bottom(Place(heading)) <= Place(field).Top &&
+          OverlapHorizontally(Place(heading), Place(field)) &&
+          (nearest == None || Bottom(Place(heading)) > Bottom(Place(nearest)))) {
+        nearest = heading;
+      }
+    }
+    return nearest;
   }
 
+  // Each row of headings heads a table; each field belongs to the heading nearest above it.
   void FindTables() {
     std::vector<Index> headings;
     for (Index i = 0; i < controls_.size(); ++i) {
@@ -124,81 +173,73 @@ class Arranger {
         headings.push_back(i);
       }
     }
-    const std::vector<std::vector<Index>> headingRows = Rows(headings);
-    // Each field belongs to the nearest heading above it, in its width.
-    std::vector<std::vector<Index>> cells(headingRows.size());
-    for (Index i = 0; i < controls_.size(); ++i) {
-      if (controls_[i].Kind != ControlKind::Edit) {
-        continue;
+    std::vector<int> rowOf(controls_.size(), -1);
+    headings = ReadingOrder(extents_, headings, rowOf);
+    std::vector<int> columnOf(controls_.size(), 0);
+    std::vector<Index> tableOfRow;
+    std::vector<int> columns;
+    for (const Index heading : headings) {
+      if (static_cast<Index>(rowOf[heading]) == tableOfRow.size()) {
+        tableOfRow.push_back(NewUnit(false));
+        columns.push_back(1);
       }
-      std::optional<Index> row;
-      int rowBottom = 0;
-      for (Index r = 0; r < headingRows.size(); ++r) {
-        for (const Index heading : headingRows[r]) {
-          const int bottom = Bottom(Place(heading));
-          if (bottom <= Place(i).Top && OverlapHorizontally(Place(heading), Place(i)) &&
-              (!row || bottom > rowBottom)) {
-            row = r;
-            rowBottom = bottom;
-          }
+      columnOf[heading] = columns[static_cast<Index>(rowOf[heading])]++;
+    }
+    for (const Index heading : headings) {
+      const auto row = static_cast<Index>(rowOf[heading]);
+      JoinTable(heading, tableOfRow[row], 0, columnOf[heading], columns[row]);
+    }
+
+    std::vector<Index> cells;
+    std::vector<Index> headingOf(controls_.size(), None);
+    for (Index i = 0; i < controls_.size(); ++i) {
+      if (controls_[i].Kind == ControlKind::Edit) {
+        headingOf[i] = HeadingAbove(i, headings);
+        if (headingOf[i] != None) {
+          cells.push_back(i);
         }
       }
-      if (row) {
-        cells[*row].push_back(i);
-      }
     }
-    for (Index r = 0; r < headingRows.size(); ++r) {
-      AddTable(headingRows[r], cells[r]);
+    // A table's lines after its headings: its cells' rows, each with the label in front.
+    std::vector<int> cellRowOf(controls_.size(), -1);
+    std::vector<int> lastRow(tableOfRow.size(), -1);
+    std::vector<int> lines(tableOfRow.size(), 0);
+    for (const Index cell : ReadingOrder(extents_, cells, cellRowOf)) {
+      const auto row = static_cast<Index>(rowOf[headingOf[cell]]);
+      if (cellRowOf[cell] != lastRow[row]) {
+        lastRow[row] = cellRowOf[cell];
+        ++lines[row];
+      }
+      JoinTable(cell, tableOfRow[row], lines[row], columnOf[headingOf[cell]], columns[row]);
+    }
+    for (Index row = 0; row < tableOfRow.size(); ++row) {
+      for (int line = 1; line <= lines[row]; ++line) {
+        AddRowHeading(tableOfRow[row], line, columns[row]);
+      }
     }
   }
 
-  void AddTable(const std::vector<Index>& headings, const std::vector<Index>& cells) {
-    const int columns = static_cast<int>(headings.size()) + 1;
-    Unit table;
-    table.Extent = Place(headings.front());
-    const auto take = [&](Index i, int column) {
-      taken_[i] = true;
-      places_[i].Column = column;
-      places_[i].Columns = columns;
-      table.Extent = Union(table.Extent, Place(i));
-    };
-    for (Index h = 0; h < headings.size(); ++h) {
-      take(headings[h], static_cast<int>(h) + 1);
-    }
-    table.Lines.push_back(headings);
-    for (std::vector<Index> row : Rows(cells)) {
-      for (const Index cell : row) {
-        const auto heading = std::find_if(headings.begin(), headings.end(), [&](Index heading) {
-          return OverlapHorizontally(Place(heading), Place(cell));
-        });
-        take(cell, static_cast<int>(heading - headings.begin()) + 1);
-      }
-      if (const std::optional<Index> heading = RowHeading(row)) {
-        take(*heading, 0);
-        row.insert(row.begin(), *heading);
-      }
-      table.Lines.push_back(row);
-    }
-    units_.push_back(table);
-  }
-
-  // The nearest free label left of a row's first cell, level with the row.
-  std::optional<Index> RowHeading(const std::vector<Index>& row) const {
-    Bounds extent = Place(row.front());
-    for (const Index cell : row) {
-      extent = Union(extent, Place(cell));
-    }
-    std::optional<Index> heading;
+  // The nearest free label left of a table's line of cells, level with it.
+  void AddRowHeading(Index table, int line, int columns) {
+    Bounds cells{};
+    bool any = false;
     for (Index i = 0; i < controls_.size(); ++i) {
-      if (taken_[i] || !IsLabel(controls_[i].Kind) || Right(Place(i)) > extent.Left ||
-          !OverlapVertically(Place(i), extent)) {
-        continue;
+      if (unitOf_[i] == table && lineInUnit_[i] == line) {
+        cells = any ? Union(cells, Place(i)) : Place(i);
+        any = true;
       }
-      if (!heading || Right(Place(i)) > Right(Place(*heading))) {
+    }
+    Index heading = None;
+    for (Index i = 0; i < controls_.size(); ++i) {
+      if (Free(i) && IsLabel(controls_[i].Kind) && Right(Place(i)) <= cells.Left &&
+          OverlapVertically(Place(i), cells) &&
+          (heading == None || Right(Place(i)) > Right(Place(heading)))) {
         heading = i;
       }
     }
-    return heading;
+    if (heading != None) {
+      JoinTable(heading, table, line, 0, columns);
+    }
   }
 
   // Free labels of one left edge and width, each starting within a pixel of where the one
@@ -206,74 +247,55 @@ class Arranger {
   void FindNotes() {
     std::vector<Index> labels;
     for (Index i = 0; i < controls_.size(); ++i) {
-      if (!taken_[i] && IsLabel(controls_[i].Kind)) {
+      if (Free(i) && IsLabel(controls_[i].Kind)) {
         labels.push_back(i);
       }
     }
-    std::stable_sort(labels.begin(), labels.end(), [&](Index a, Index b) {
-      const Bounds &pa = Place(a), &pb = Place(b);
-      if (pa.Left != pb.Left) {
-        return pa.Left < pb.Left;
-      }
-      if (pa.Width != pb.Width) {
-        return pa.Width < pb.Width;
-      }
-      return pa.Top < pb.Top;
+    const auto column = [&](Index i) { return std::tie(Place(i).Left, Place(i).Width); };
+    SortStably(labels, [&](Index a, Index b) {
+      return std::tuple_cat(column(a), std::tie(Place(a).Top)) <
+             std::tuple_cat(column(b), std::tie(Place(b).Top));
     });
-    std::vector<Index> stack;
-    const auto finish = [&] {
-      if (stack.size() >= 2) {
-        Unit note{{}, Place(stack.front()), true};
-        for (const Index i : stack) {
-          taken_[i] = true;
-          places_[i].Continued = i != stack.front();
-          note.Lines.push_back({i});
-          note.Extent = Union(note.Extent, Place(i));
-        }
-        units_.push_back(note);
+    for (Index first = 0; first < labels.size();) {
+      Index end = first + 1;
+      while (end < labels.size() && column(labels[end]) == column(labels[first]) &&
+             std::abs(Place(labels[end]).Top - Bottom(Place(labels[end - 1]))) <= 1) {
+        ++end;
       }
-      stack.clear();
-    };
-    for (const Index i : labels) {
-      if (!stack.empty()) {
-        const Bounds& last = Place(stack.back());
-        const bool continues = Place(i).Left == last.Left && Place(i).Width == last.Width &&
-                               std::abs(Place(i).Top - Bottom(last)) <= 1;
-        if (!continues) {
-          finish();
+      if (end - first >= 2) {
+        const Index note = NewUnit(true);
+        for (Index k = first; k < end; ++k) {
+          Join(labels[k], note, static_cast<int>(k - first));
         }
       }
-      stack.push_back(i);
+      first = end;
     }
-    finish();
   }
 
   // Rows of units in reading order; the notes before the last row.
-  std::vector<const Unit*> InColumnOrder() const {
-    std::vector<const Unit*> used;
-    std::vector<const Unit*> notes;
-    for (const Unit& unit : units_) {
-      (unit.Note ? notes : used).push_back(&unit);
+  std::vector<Index> UnitsInColumnOrder() const {
+    std::vector<Bounds> extents;
+    std::vector<Index> used;
+    std::vector<Index> notes;
+    for (Index u = 0; u < units_.size(); ++u) {
+      extents.push_back(units_[u].Extent);
+      (units_[u].Note ? notes : used).push_back(u);
     }
-    const auto extentOf = [](const Unit* unit) -> const Bounds& { return unit->Extent; };
-    std::vector<const Unit*> order;
-    std::size_t lastRow = 0;
-    for (const std::vector<const Unit*>& row : ReadingRows(used, extentOf)) {
-      lastRow = order.size();
-      order.insert(order.end(), row.begin(), row.end());
-    }
-    std::vector<const Unit*> noteOrder;
-    for (const std::vector<const Unit*>& row : ReadingRows(notes, extentOf)) {
-      noteOrder.insert(noteOrder.end(), row.begin(), row.end());
-    }
-    order.insert(order.begin() + static_cast<std::ptrdiff_t>(lastRow), noteOrder.begin(),
-                 noteOrder.end());
+    std::vector<int> rowOf(units_.size(), -1);
+    std::vector<Index> order = ReadingOrder(extents, used, rowOf);
+    const int last = order.empty() ? -1 : rowOf[order.back()];
+    const auto lastRow =
+        std::find_if(order.begin(), order.end(), [&](Index u) { return rowOf[u] == last; });
+    notes = ReadingOrder(extents, notes, rowOf);
+    order.insert(lastRow, notes.begin(), notes.end());
     return order;
   }
 
   std::span<const DesignedControl> controls_;
+  std::vector<Bounds> extents_;
   std::vector<NarrowPlace> places_;
-  std::vector<bool> taken_;
+  std::vector<Index> unitOf_;
+  std::vector<int> lineInUnit_;
   std::vector<Unit> units_;
 };
 
