@@ -25,6 +25,8 @@ struct ControlSettings {
   std::string_view AccessibleName;
   // Read out by screen readers each time it is shown; the form sets it from its announcements.
   bool Announced = false;
+  // Its place on a narrow screen; the form sets it from its whole description.
+  NarrowPlace Narrow{};
 };
 
 // A control placed on a form's client area. The form owns it, and it owns the back end's side.

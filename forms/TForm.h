@@ -12,6 +12,7 @@
 #include "FormDescription.h"
 #include "TObject.h"
 #include "shared/FormPeer.h"
+#include "shared/NarrowArrangement.h"
 
 // A top-level window built from its form description. Controls sit at fixed client-area
 // positions; scroll bars appear when the client area is smaller than the controls. The form
@@ -55,6 +56,21 @@ class TForm : public TObject, private FormEvents {
   struct SlotTarget<Control * Form::*> {
     using Type = Control;
   };
+
+  template <class Control>
+  static constexpr ControlKind KindOf() {
+    if constexpr (std::is_same_v<Control, TStaticText>) {
+      return ControlKind::StaticText;
+    } else if constexpr (std::is_base_of_v<TLabel, Control>) {
+      return ControlKind::Label;
+    } else if constexpr (std::is_same_v<Control, TEdit>) {
+      return ControlKind::Edit;
+    } else if constexpr (std::is_same_v<Control, TBitBtn>) {
+      return ControlKind::BitBtn;
+    } else {
+      return ControlKind::Button;
+    }
+  }
 
   // Labels and static texts take no focus; their tab order only holds a place.
   template <class Control>
@@ -103,11 +119,22 @@ void TForm::Load(Form& self, const FormDescription<Form>& description) {
   BuildWindow({description.Caption, description.Left, description.Top, description.Width,
                description.Height, description.Color, description.Font, description.PixelsPerInch});
 
+  std::vector<DesignedControl> designed;
+  for (const ControlDescription<Form>& row : description.Controls) {
+    const ControlKind kind = std::visit(
+        [](auto slot) { return KindOf<typename SlotTarget<decltype(slot)>::Type>(); }, row.Slot);
+    designed.push_back(
+        {kind, {row.Settings.Left, row.Settings.Top, row.Settings.Width, row.Settings.Height}});
+  }
+  const std::vector<NarrowPlace> narrow = NarrowArrangement(designed);
+
+  std::size_t index = 0;
   for (const ControlDescription<Form>& row : description.Controls) {
     std::visit(
         [&](auto slot) {
           using Control = typename SlotTarget<decltype(slot)>::Type;
-          const ControlSettings settings = Prepared(row.Settings, description.Announcements);
+          ControlSettings settings = Prepared(row.Settings, description.Announcements);
+          settings.Narrow = narrow[index];
           std::unique_ptr<Control> control;
           if constexpr (std::is_same_v<Control, TBitBtn>) {
             control = std::make_unique<Control>(*peer_, settings, row.Kind);
@@ -132,6 +159,7 @@ void TForm::Load(Form& self, const FormDescription<Form>& description) {
           }
         },
         row.Slot);
+    ++index;
   }
   FinishLoading(description.Announcements);
 

@@ -31,6 +31,7 @@ NullControl::NullControl(NullForm& form, const ControlLook& look, ControlEvents&
       Glyph(look.Glyph),
       Traits(look.Traits),
       AccessibleName(look.AccessibleName),
+      Narrow(look.Narrow),
       Place(look.Place),
       Content(look.Text),
       form_(form),

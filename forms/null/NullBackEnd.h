@@ -28,6 +28,7 @@ class NullControl : public ControlPeer {
   TBitBtnKind Glyph;
   AccessibleTraits Traits;
   std::string AccessibleName;
+  NarrowPlace Narrow;
   // As the layer last set it.
   Bounds Place;
   bool Shown = true;

@@ -29,6 +29,19 @@ struct Bounds {
   bool operator==(const Bounds&) const = default;
 };
 
+// Where a control stands when its form is arranged for a screen too narrow for the designed
+// layout (shared/NarrowArrangement.h): a line of one column, top to bottom. The lines of a
+// table share its columns, 0 for its rows' headings; any other line holds its control alone,
+// across the column (Columns 1).
+struct NarrowPlace {
+  int Line = 0;
+  int Column = 0;
+  int Columns = 1;
+  // A line of a note after its first, kept close under the one before, as designed.
+  bool Continued = false;
+  bool operator==(const NarrowPlace&) const = default;
+};
+
 struct TextSize {
   int Width = 0;
   int Height = 0;
@@ -50,6 +63,8 @@ struct ControlLook {
   TBitBtnKind Glyph = bkCustom;
   AccessibleTraits Traits{AccessibleRole::StaticText, false, true};
   std::string AccessibleName;
+  // For a back end that arranges the form anew where the designed layout does not fit.
+  NarrowPlace Narrow;
 };
 
 // A back end's control. The layer calls these only to change what the back end shows; it keeps

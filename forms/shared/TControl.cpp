@@ -36,6 +36,7 @@ TControl::TControl(FormPeer& form, const ControlSettings& settings, const Look& 
   native.Glyph = look.Glyph;
   native.Traits = AccessibleTraitsOf(AccessibleKindOf(look.Kind), settings.Announced);
   native.AccessibleName = AccessibleNameOf(settings.Caption, settings.AccessibleName);
+  native.Narrow = settings.Narrow;
   peer_ = form.CreateControl(native, *this);
 }
 

@@ -10,8 +10,10 @@
 
 namespace {
 
-// The box's text in the message-box font of the page.
+// The box's text in the message-box font of the page; on a narrow screen at least the 16
+// pixels of all the page's text there.
 const TFont BoxFont{"MS Sans Serif", -15, clWindowText, false};
+const TFont NarrowBoxFont{"MS Sans Serif", -16, clWindowText, false};
 // The box's one button, which Enter and Escape press too.
 constexpr char BoxButtonCaption[] = "OK";
 
@@ -47,12 +49,13 @@ std::string NativeLowerCase(std::string_view text) {
 // Long texts are fitted to the viewport as on the desktop.
 void ShowNativeMessageBox(const MessageBoxRequest& request) {
   const bool stopIcon = request.Icon == MessageBoxIcon::Stop;
-  const PageMetrics metrics(CssFont(BoxFont));
+  const std::string font = CssFont(biocompat_page_narrow() != 0 ? NarrowBoxFont : BoxFont);
+  const PageMetrics metrics(font);
   const BoxTextRoom room{biocompat_page_box_room_width(stopIcon ? 1 : 0),
                          biocompat_page_box_room_height()};
   // The page's line breaks end bidi paragraphs.
   const std::string text =
       IsolatedLines(FittedBoxText(BoxTextOf(request), metrics, room, "\n"), "\n");
   biocompat_page_box(request.Caption.c_str(), text.c_str(), BoxButtonCaption, stopIcon ? 1 : 0,
-                     CssFont(BoxFont).c_str(), metrics.LineHeight());
+                     font.c_str(), metrics.LineHeight());
 }

@@ -14,6 +14,12 @@ void biocompat_page_control(int id, const char* kind, const char* name, const ch
                             const char* background, const char* accessibleName);
 void biocompat_page_remove_control(int id);
 void biocompat_page_set_bounds(int id, int left, int top, int width, int height);
+// Where the control stands when the form is arranged for a narrow screen (NarrowPlace).
+void biocompat_page_narrow_place(int id, int line, int column, int columns, int continued);
+// Whether the page shows that arrangement now.
+int biocompat_page_narrow();
+// Scrolls the page as little as it takes to show the control whole.
+void biocompat_page_bring_into_view(int id);
 void biocompat_page_set_shown(int id, int shown);
 void biocompat_page_set_enabled(int id, int enabled);
 void biocompat_page_set_caption(int id, const char* caption);

@@ -59,6 +59,7 @@ WebControl::WebControl(const ControlLook& look, double scale, ControlEvents& eve
       scale_(scale),
       place_(look.Place),
       caption_(look.Text),
+      alert_(look.Traits.Role == AccessibleRole::Alert),
       events_(events) {
   Registry()[id_] = this;
   const std::string name(look.Name);
@@ -71,6 +72,8 @@ WebControl::WebControl(const ControlLook& look, double scale, ControlEvents& eve
                          accessibleName.c_str());
   ShowGlyph(look.Glyph);
   SetBounds(look.Place);
+  biocompat_page_narrow_place(id_, look.Narrow.Line, look.Narrow.Column, look.Narrow.Columns,
+                              look.Narrow.Continued ? 1 : 0);
 }
 
 WebControl::~WebControl() {
@@ -89,8 +92,13 @@ void WebControl::SetBounds(const Bounds& bounds) {
   PlaceFace();
 }
 
+// The verdict comes on screen where it is seen, also when the form is arranged in a column
+// taller than a narrow screen. The designed window keeps its place, as on the desktop.
 void WebControl::SetShown(bool shown) {
   biocompat_page_set_shown(id_, shown ? 1 : 0);
+  if (shown && alert_ && biocompat_page_narrow() != 0) {
+    biocompat_page_bring_into_view(id_);
+  }
 }
 
 void WebControl::SetEnabled(bool enabled) {

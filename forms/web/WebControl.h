@@ -40,5 +40,6 @@ class WebControl : public ControlPeer {
   std::string caption_;
   bool hasGlyph_ = false;
   bool pressed_ = false;
+  bool alert_;
   ControlEvents& events_;
 };

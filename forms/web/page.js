@@ -15,6 +15,18 @@ mergeInto(LibraryManager.library, {
     openBox: null,
     canvas: null,
     boxCount: 0,
+    narrowColumns: 1,
+
+    // Narrower than the designed frame with its margin, the page shows the form arranged for a
+    // narrow screen (style.css, html.narrow): the controls in one column, each on its line.
+    watchWidth: function(designedWidth) {
+      var query = window.matchMedia('not all and (min-width: ' + designedWidth + 'px)');
+      var apply = function() {
+        document.documentElement.classList.toggle('narrow', query.matches);
+      };
+      apply();
+      query.addEventListener('change', apply);
+    },
 
     element: function(tag, className, parent) {
       var node = document.createElement(tag);
@@ -183,6 +195,8 @@ mergeInto(LibraryManager.library, {
     page.frame = frame;
     page.client = client;
     page.announcer = announcer;
+    // The frame's margin on either side (style.css).
+    page.watchWidth(width + 2 * 4);
   },
 
   biocompat_page_show_form__deps: ['$BiocompatPage'],
@@ -215,6 +229,9 @@ mergeInto(LibraryManager.library, {
       node.value = text;
       node.spellcheck = false;
       node.autocomplete = 'off';
+      // A phone's text keyboard, not its number pad: the fields also take a sign, leading
+      // blanks and hexadecimal ("$1F", "0x1F"), which a number pad cannot type.
+      node.inputMode = 'text';
       node.addEventListener('input', function() {
         _biocompat_web_input(id);
       });
@@ -234,6 +251,8 @@ mergeInto(LibraryManager.library, {
     var accessible = UTF8ToString(accessibleName);
     if (accessible) node.setAttribute('aria-label', accessible);
     node.style.font = UTF8ToString(font);
+    // Enlarged on a narrow screen, where a phone would zoom into a field of smaller text.
+    if (parseFloat(node.style.fontSize) < 16) node.classList.add('fine-print');
     if (padding) node.style.padding = padding + 'px';
     node.style.textDecoration = underline ? 'underline' : 'none';
     node.style.color = UTF8ToString(colour);
@@ -255,6 +274,33 @@ mergeInto(LibraryManager.library, {
     style.top = top + 'px';
     style.width = width + 'px';
     style.height = height + 'px';
+  },
+
+  // Its line and column when the form is arranged for a narrow screen: a grid whose columns are
+  // those of the widest table, which any other line spans.
+  biocompat_page_narrow_place__deps: ['$BiocompatPage'],
+  biocompat_page_narrow_place: function(id, line, column, columns, continued) {
+    var page = BiocompatPage;
+    var node = page.controls[id];
+    var style = node.style;
+    node.classList.toggle('continued', continued != 0);
+    style.gridRow = String(line + 1);
+    style.gridColumn = columns > 1 ? String(column + 1) : '1 / -1';
+    if (columns > page.narrowColumns) {
+      page.narrowColumns = columns;
+      page.client.style.gridTemplateColumns =
+          'auto repeat(' + (columns - 1) + ', minmax(0, 1fr))';
+    }
+  },
+
+  biocompat_page_narrow: function() {
+    return document.documentElement.classList.contains('narrow') ? 1 : 0;
+  },
+
+  // Scrolled only as far as it takes to see it whole.
+  biocompat_page_bring_into_view__deps: ['$BiocompatPage'],
+  biocompat_page_bring_into_view: function(id) {
+    BiocompatPage.controls[id].scrollIntoView({block: 'nearest'});
   },
 
   biocompat_page_set_shown__deps: ['$BiocompatPage'],
@@ -386,8 +432,11 @@ mergeInto(LibraryManager.library, {
     return Math.min(innerWidth - 32, 640) - 2 - 32 - (stopIcon ? 44 : 0) - 2;
   },
 
+  // On a narrow screen the title's text is larger and the button a finger's size.
+  biocompat_page_box_room_height__deps: ['biocompat_page_narrow'],
   biocompat_page_box_room_height: function() {
-    return Math.floor(innerHeight * 3 / 4) - 2 - 25 - 32 - 37;
+    var narrow = _biocompat_page_narrow();
+    return Math.floor(innerHeight * 3 / 4) - 2 - (narrow ? 27 : 25) - 32 - (narrow ? 60 : 37);
   },
 
   biocompat_page_script_path__deps: ['$BiocompatPage'],

@@ -1,8 +1,9 @@
 'use strict';
 // The page as a site: everything it loads comes from its own origin; its Content-Security-Policy
 // refuses a script that is not one of its files; its manifest makes it installable; after one
-// visit it runs offline, with the server stopped; on a phone the whole window shows at the
-// device's width and can be zoomed, the exit button's glyph drawn from its double-size picture. Screenshots: offline.png, phone.png.
+// visit it runs offline, with the server stopped; on a phone the page takes the device's width
+// at its own scale and can be zoomed, the exit button's glyph drawn from its double-size
+// picture (phone.cjs: the form there). Screenshots: offline.png, phone.png.
 const {assert, run, control, waitForState, screenshot} = require('./harness.cjs');
 
 run(async (t) => {
@@ -67,7 +68,7 @@ run(async (t) => {
     await t.restartServer();
   });
 
-  await t.check('on a phone the whole window shows at the device\'s width, zoom allowed',
+  await t.check('on a phone the page takes the device\'s width unscaled, zoom allowed',
                 async () => {
     const phone = t.use(await t.browser.newPage());
     await phone.emulate({
@@ -86,6 +87,8 @@ run(async (t) => {
     assert.ok(fit.right <= fit.width, `the frame reaches ${fit.right} of ${fit.width}`);
     // The exit button's glyph from its double-size picture, at its designed size.
     assert.deepEqual(fit.glyph, [36, 18]);
+    assert.equal(fit.scale, 1);
+    assert.match(fit.viewport, /width=device-width/);
     assert.doesNotMatch(fit.viewport, /user-scalable\s*=\s*no|maximum-scale/);
     await screenshot(phone, 'phone');
     await phone.close();
