@@ -133,7 +133,8 @@ void ControlPeer::ShowGlyph(TBitBtnKind glyphKind) {
     return;
   }
   const bool large = biocompat_page_pixel_ratio() >= 2;
-  const XpmImage image = ReadXpm(large ? bkIgnore_2x_xpm : bkIgnore_xpm);
+  const XpmImage image =
+      ReadXpm(large ? std::span<const char* const>(bkIgnore_2x_xpm) : bkIgnore_xpm);
   if (image.Width == 0) {
     return;
   }
