@@ -55,13 +55,13 @@ WINDOWS_TEST_PACKAGES += $(WINDOWS_PACKAGE_PACKAGES) unzip python3
 
 # The page: Emscripten builds the program for the browser; Node runs the calculation's suites,
 # Debian's Chromium the page's tests, driven by npm packages pinned in tests/web's lockfile.
-# Liberation Sans goes with the page as WOFF2, which woff2 makes.
-WEB_PACKAGES := cmake ninja-build libboost-dev googletest emscripten fonts-liberation woff2 \
-                python3
-# The tests type Hebrew into the fields: Liberation Sans has no Hebrew letters, and without a
-# face that has them the browser draws boxes of other widths and breaks the box's lines
-# elsewhere.
-WEB_TEST_PACKAGES := $(WEB_PACKAGES) chromium fonts-dejavu-core
+# Liberation Sans goes with the page cut to the characters it needs, as WOFF2, by fontTools.
+WEB_PACKAGES := cmake ninja-build libboost-dev googletest emscripten fonts-liberation \
+                python3 python3-fonttools
+# The tests type Hebrew, Greek, Arabic, Chinese and emoji into the fields: the page's face has
+# none of them, and without a face that has them the browser draws boxes of other widths and
+# breaks the box's lines elsewhere.
+WEB_TEST_PACKAGES := $(WEB_PACKAGES) chromium fonts-dejavu-core fonts-droid-fallback
 # Where npm ci puts the page tests' packages; nothing may download a browser.
 WEB_NODE_DIR := build/web-node
 export PUPPETEER_SKIP_DOWNLOAD := 1
