@@ -18,6 +18,9 @@ add_compile_options("SHELL:-include ${CMAKE_CURRENT_LIST_DIR}/web/BitCast.h")
 # (-Oz instead made it larger). The tests are built alike, so they check what the page runs.
 add_compile_options(-flto)
 add_link_options(-flto)
+# Boost's exceptions without the throwing function's signature and the build's own paths, which
+# only its diagnostic report would show: 0.35 KB.
+add_compile_definitions(BOOST_DISABLE_CURRENT_FUNCTION BOOST_DISABLE_CURRENT_LOCATION)
 
 # GoogleTest from Debian's sources, built with Emscripten when a test needs it; there are no
 # threads in this build.
