@@ -169,16 +169,19 @@ test-web: web-node-modules
 	@echo "== Running the page's tests"
 	ctest --preset web -j $(JOBS)
 
-# The page's load against a bare page, in turn, and Lighthouse's scores (bench/README.md).
-WEB_BENCH_RUNS ?= 21
+# The page's load against a static page of its window, in turn, throttled as a slow 4G phone
+# and at localhost, and Lighthouse's scores (bench/README.md).
+WEB_BENCH_RUNS ?= 5
+WEB_BENCH_LOCAL_RUNS ?= 21
 bench-web: web web-node-modules
 	@scripts/ensure-packages.sh $(WEB_TEST_PACKAGES)
 	@mkdir -p build/web-lighthouse
 	@cp bench/web/lighthouse/package.json bench/web/lighthouse/package-lock.json build/web-lighthouse/
 	cd build/web-lighthouse && npm ci --no-audit --no-fund
-	@echo "== The page against a bare page, $(WEB_BENCH_RUNS) cold loads each, in turn"
-	NODE_PATH=$(CURDIR)/$(WEB_NODE_DIR)/node_modules node bench/web/page-load.cjs build/web/site $(WEB_BENCH_RUNS)
-	@echo "== Lighthouse, mobile and desktop settings (reports in build/web/lighthouse/)"
+	@echo "== The page against a static page of its window, gzipped, cold loads in turn"
+	NODE_PATH=$(CURDIR)/$(WEB_NODE_DIR)/node_modules node bench/web/page-load.cjs build/web/site \
+	  $(WEB_BENCH_RUNS) $(WEB_BENCH_LOCAL_RUNS)
+	@echo "== Lighthouse, gzipped and not, mobile settings 3 times, desktop once (build/web/lighthouse/)"
 	bench/web/lighthouse.sh build/web/site build/web-lighthouse/node_modules build/web/lighthouse
 
 # FRESH_COMMAND (make test by default) in a clean Debian 12 root, on a clone of the commit
