@@ -32,11 +32,13 @@ NAMES = {1: FAMILY, 3: FAMILY + " Regular", 4: FAMILY, 6: "BiocompatSans-Regular
 
 def main():
     source, output = sys.argv[1:3]
-    font = TTFont(source)
+    # The original's time stamp: the same font gives the same file, and the site the same version.
+    font = TTFont(source, recalcTimestamp=False)
     options = subset.Options()
     options.hinting = False
     options.name_IDs = ["*"]
     options.flavor = "woff2"
+    options.drop_tables.append("FFTM")  # FontForge's time stamps
     cutter = subset.Subsetter(options)
     cutter.populate(unicodes=[c for first, last in CHARACTERS for c in range(first, last + 1)])
     cutter.subset(font)
