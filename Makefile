@@ -181,7 +181,7 @@ bench-web: web web-node-modules
 	@echo "== The page against a static page of its window, gzipped, cold loads in turn"
 	NODE_PATH=$(CURDIR)/$(WEB_NODE_DIR)/node_modules node bench/web/page-load.cjs build/web/site \
 	  $(WEB_BENCH_RUNS) $(WEB_BENCH_LOCAL_RUNS)
-	@echo "== Lighthouse, gzipped and not, mobile settings 3 times, desktop once (build/web/lighthouse/)"
+	@echo "== Lighthouse, gzipped and plain: mobile 3 times, desktop once (build/web/lighthouse/)"
 	bench/web/lighthouse.sh build/web/site build/web-lighthouse/node_modules build/web/lighthouse
 
 # FRESH_COMMAND (make test by default) in a clean Debian 12 root, on a clone of the commit
