@@ -144,7 +144,7 @@ function report(title, runs, {program, still, files}) {
   const unique = new Map();
   for (const file of files) if (!unique.has(file.name)) unique.set(file.name, file);
   const sum = (key) => [...unique.values()].reduce((total, file) => total + file[key], 0);
-  console.log(`    ${'total'.padEnd(30)} ${''.padStart(11)} ${String(sum('transferred')).padStart(8)} ` +
+  console.log(`    ${'total'.padEnd(42)} ${String(sum('transferred')).padStart(8)} ` +
               `${String(sum('size')).padStart(8)}`);
 }
 
@@ -161,8 +161,8 @@ async function main() {
   try {
     await saveStaticWindow(browser, address, path.join(folder, 'static.html'));
     await load(browser, address, false);  // warms up the browser and the server
-    report(`slow 4G (${slow4G.latency} ms a request, 1.47 Mbit/s, ${slow4G.cpuSlowdown}x CPU), gzip`,
-           throttledRuns, await measure(browser, address, true, throttledRuns));
+    report(`slow 4G (${slow4G.latency} ms a request, 1.47 Mbit/s, ${slow4G.cpuSlowdown}x CPU), ` +
+           'gzip', throttledRuns, await measure(browser, address, true, throttledRuns));
     report('localhost, gzip', localRuns, await measure(browser, address, false, localRuns));
   } finally {
     await browser.close();

@@ -190,8 +190,9 @@ run(async (t) => {
   ];
   for (const {name, word, isolated} of scripts) {
     for (const repeats of [1, 40]) {
-      await t.check(`${name} field text, ${repeats === 1 ? 'short' : 'over several lines'}: quoted ` +
-                    'whole, each line measured as the page draws it', async () => {
+      const length = repeats === 1 ? 'short' : 'over several lines';
+      await t.check(`${name} field text, ${length}: quoted whole, each line measured as drawn`,
+                    async () => {
         const field = word.repeat(repeats) + '8';
         await paste(page, 'Edit7', field);
         await page.click('#Button1');
