@@ -55,13 +55,13 @@ WINDOWS_TEST_PACKAGES += $(WINDOWS_PACKAGE_PACKAGES) unzip python3
 
 # The page: Emscripten builds the program for the browser; Node runs the calculation's suites,
 # Debian's Chromium the page's tests, driven by npm packages pinned in tests/web's lockfile.
-# Liberation Sans goes with the page as WOFF2, which woff2 makes.
-WEB_PACKAGES := cmake ninja-build libboost-dev googletest emscripten fonts-liberation woff2 \
-                python3
-# The tests type Hebrew into the fields: Liberation Sans has no Hebrew letters, and without a
-# face that has them the browser draws boxes of other widths and breaks the box's lines
-# elsewhere.
-WEB_TEST_PACKAGES := $(WEB_PACKAGES) chromium fonts-dejavu-core
+# Liberation Sans goes with the page cut to the characters it needs, as WOFF2, by fontTools.
+WEB_PACKAGES := cmake ninja-build libboost-dev googletest emscripten fonts-liberation \
+                python3 python3-fonttools
+# The tests type Hebrew, Greek, Arabic, Chinese and emoji into the fields: the page's face has
+# none of them, and without a face that has them the browser draws boxes of other widths and
+# breaks the box's lines elsewhere.
+WEB_TEST_PACKAGES := $(WEB_PACKAGES) chromium fonts-dejavu-core fonts-droid-fallback
 # Where npm ci puts the page tests' packages; nothing may download a browser.
 WEB_NODE_DIR := build/web-node
 export PUPPETEER_SKIP_DOWNLOAD := 1
@@ -169,16 +169,19 @@ test-web: web-node-modules
 	@echo "== Running the page's tests"
 	ctest --preset web -j $(JOBS)
 
-# The page's load against a bare page, in turn, and Lighthouse's scores (bench/README.md).
-WEB_BENCH_RUNS ?= 21
+# The page's load against a static page of its window, in turn, throttled as a slow 4G phone
+# and at localhost, and Lighthouse's scores (bench/README.md).
+WEB_BENCH_RUNS ?= 5
+WEB_BENCH_LOCAL_RUNS ?= 21
 bench-web: web web-node-modules
 	@scripts/ensure-packages.sh $(WEB_TEST_PACKAGES)
 	@mkdir -p build/web-lighthouse
 	@cp bench/web/lighthouse/package.json bench/web/lighthouse/package-lock.json build/web-lighthouse/
 	cd build/web-lighthouse && npm ci --no-audit --no-fund
-	@echo "== The page against a bare page, $(WEB_BENCH_RUNS) cold loads each, in turn"
-	NODE_PATH=$(CURDIR)/$(WEB_NODE_DIR)/node_modules node bench/web/page-load.cjs build/web/site $(WEB_BENCH_RUNS)
-	@echo "== Lighthouse, mobile and desktop settings (reports in build/web/lighthouse/)"
+	@echo "== The page against a static page of its window, gzipped, cold loads in turn"
+	NODE_PATH=$(CURDIR)/$(WEB_NODE_DIR)/node_modules node bench/web/page-load.cjs build/web/site \
+	  $(WEB_BENCH_RUNS) $(WEB_BENCH_LOCAL_RUNS)
+	@echo "== Lighthouse, gzipped and plain: mobile 3 times, desktop once (build/web/lighthouse/)"
 	bench/web/lighthouse.sh build/web/site build/web-lighthouse/node_modules build/web/lighthouse
 
 # FRESH_COMMAND (make test by default) in a clean Debian 12 root, on a clone of the commit

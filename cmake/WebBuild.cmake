@@ -14,6 +14,13 @@ set(Boost_INCLUDE_DIR ${web_boost_include} CACHE PATH "Boost headers for the Web
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 add_compile_options("SHELL:-include ${CMAKE_CURRENT_LIST_DIR}/web/BitCast.h")
+# Optimised across the program and the C++ library at link time: 2 KB less of the gzipped .wasm
+# (-Oz instead made it larger). The tests are built alike, so they check what the page runs.
+add_compile_options(-flto)
+add_link_options(-flto)
+# Boost's exceptions without the throwing function's signature and the build's own paths, which
+# only its diagnostic report would show: 0.35 KB.
+add_compile_definitions(BOOST_DISABLE_CURRENT_FUNCTION BOOST_DISABLE_CURRENT_LOCATION)
 
 # GoogleTest from Debian's sources, built with Emscripten when a test needs it; there are no
 # threads in this build.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "TBitBtnKind.h"
 #include "shared/ControlPeer.h"
 
@@ -9,8 +11,8 @@
 // The stock glyph of a kind, as XPM: the designed picture, drawn at 18 by 18 pixels on the
 // designed screen, and one of twice its size for larger drawings. Null for bkCustom.
 struct StockGlyph {
-  const char* const* Designed = nullptr;
-  const char* const* Large = nullptr;
+  std::span<const char* const> Designed;
+  std::span<const char* const> Large;
 };
 StockGlyph StockGlyphOf(TBitBtnKind kind);
 

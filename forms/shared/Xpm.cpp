@@ -1,11 +1,43 @@
 #include "Xpm.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <charconv>
 #include <map>
 #include <string>
 #include <string_view>
 
 namespace {
+
+// Reads an unsigned number in `base` from the start of `text` and moves past it; false where
+// none is there or it does not fit.
+template <typename Number>
+bool ReadNumber(std::string_view& text, Number& number, int base = 10) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, base);
+  if (error != std::errc{}) {
+    return false;
+  }
+  text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+  return true;
+}
+
+void SkipSpaces(std::string_view& text) {
+  text.remove_prefix(std::min(text.find_first_not_of(" \t"), text.size()));
+}
+
+// "width height colours characters-per-pixel", each above zero; a hot spot or an extension
+// may follow.
+bool ReadHeader(std::string_view header, int (&values)[4]) {
+  for (int& value : values) {
+    SkipSpaces(header);
+    if (!ReadNumber(header, value) || value <= 0) {
+      return false;
+    }
+    if (!header.empty() && header[0] != ' ' && header[0] != '\t') {
+      return false;
+    }
+  }
+  return true;
+}
 
 // The colour after the " c " of a colour line: "None" or "#RRGGBB".
 bool ReadColour(std::string_view definition, std::uint32_t& colour, bool& transparent) {
@@ -23,8 +55,9 @@ bool ReadColour(std::string_view definition, std::uint32_t& colour, bool& transp
   if (value.size() != 7 || value[0] != '#') {
     return false;
   }
-  unsigned int rgb = 0;
-  if (std::sscanf(std::string(value.substr(1)).c_str(), "%6x", &rgb) != 1) {
+  value.remove_prefix(1);
+  std::uint32_t rgb = 0;
+  if (!ReadNumber(value, rgb, 16) || !value.empty()) {
     return false;
   }
   colour = rgb;
@@ -34,19 +67,26 @@ bool ReadColour(std::string_view definition, std::uint32_t& colour, bool& transp
 
 }  // namespace
 
-XpmImage ReadXpm(const char* const* xpm) {
-  int width = 0;
-  int height = 0;
-  int colours = 0;
-  int charsPerPixel = 0;
-  if (xpm == nullptr ||
-      std::sscanf(xpm[0], "%d %d %d %d", &width, &height, &colours, &charsPerPixel) != 4 ||
-      width <= 0 || height <= 0 || colours <= 0 || charsPerPixel <= 0) {
+XpmImage ReadXpm(std::span<const char* const> xpm) {
+  int header[4] = {};
+  if (xpm.empty() || xpm[0] == nullptr || !ReadHeader(xpm[0], header)) {
     return {};
   }
+  const auto [width, height, colours, charsPerPixel] = header;
   const auto cpp = static_cast<std::size_t>(charsPerPixel);
+  const auto colourLines = static_cast<std::size_t>(colours);
+  const auto rows = static_cast<std::size_t>(height);
+  // Exactly the lines that the header announces, so that nothing is read past the array.
+  if (xpm.size() - 1 < colourLines || xpm.size() - 1 - colourLines != rows) {
+    return {};
+  }
+  for (const char* line : xpm) {
+    if (line == nullptr) {
+      return {};
+    }
+  }
   std::map<std::string, std::pair<std::uint32_t, bool>, std::less<>> palette;
-  for (int i = 1; i <= colours; ++i) {
+  for (std::size_t i = 1; i <= colourLines; ++i) {
     const std::string_view line = xpm[i];
     std::uint32_t colour = 0;
     bool transparent = false;
@@ -59,12 +99,9 @@ XpmImage ReadXpm(const char* const* xpm) {
   XpmImage image;
   image.Width = width;
   image.Height = height;
-  const auto count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-  image.Pixels.reserve(count);
-  image.Transparent.reserve(count);
-  for (int y = 0; y < height; ++y) {
-    const std::string_view row = xpm[1 + colours + y];
-    if (row.size() != cpp * static_cast<std::size_t>(width)) {
+  for (std::size_t y = 0; y < rows; ++y) {
+    const std::string_view row = xpm[1 + colourLines + y];
+    if (row.size() / cpp != static_cast<std::size_t>(width) || row.size() % cpp != 0) {
       return {};
     }
     for (std::size_t x = 0; x < row.size(); x += cpp) {

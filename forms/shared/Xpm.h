@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // A picture read from an XPM held as its C array: pixels row by row, 0xRRGGBB, with the
@@ -12,6 +13,7 @@ struct XpmImage {
   std::vector<bool> Transparent;
 };
 
-// Reads the kind of XPM that the layer's glyphs use (colours by "#RRGGBB" or "None"); an
-// image it cannot read comes back empty.
-XpmImage ReadXpm(const char* const* xpm);
+// Reads the kind of XPM that the layer's glyphs use (colours by "#RRGGBB" or "None"), given as
+// its lines, so that a header that announces more lines than there are is found out; an image
+// it cannot read comes back empty.
+XpmImage ReadXpm(std::span<const char* const> xpm);

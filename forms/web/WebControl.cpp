@@ -148,7 +148,7 @@ void WebControl::Unannounce() {
 
 void WebControl::ShowGlyph(TBitBtnKind glyph) {
   const StockGlyph stock = StockGlyphOf(glyph);
-  if (stock.Designed == nullptr) {
+  if (stock.Designed.empty()) {
     return;
   }
   const bool large =

@@ -73,7 +73,7 @@ XpmImage StockImage(TBitBtnKind kind, bool large) {
   if (kind != bkIgnore) {
     return {};
   }
-  return ReadXpm(large ? bkIgnore_2x_xpm : bkIgnore_xpm);
+  return ReadXpm(large ? std::span<const char* const>(bkIgnore_2x_xpm) : bkIgnore_xpm);
 }
 
 }  // namespace

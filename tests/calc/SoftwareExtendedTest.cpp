@@ -36,7 +36,12 @@ TEST(ToSoftwareExtended, GivesBoostsExactValue) {
     EXPECT_EQ(quick.backend().sign(), boost.backend().sign()) << value;
     EXPECT_EQ(static_cast<double>(quick), value) << value;
   }
-  EXPECT_TRUE(isnan(ToSoftwareExtended(std::numeric_limits<double>::quiet_NaN())));
+  for (const double nan :
+       {std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::quiet_NaN()}) {
+    const SoftwareExtended quick = ToSoftwareExtended(nan);
+    EXPECT_TRUE(isnan(quick));
+    EXPECT_EQ(quick.backend().sign(), SoftwareExtended(nan).backend().sign());
+  }
 }
 
 TEST(SoftwarePeriods, AreTheCyclePeriods) {

@@ -81,9 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FaceCase>& info) { return std::string(info.param.Name); });
 
 TEST(StockGlyphs, OnlyAStockKindHasPictures) {
-  EXPECT_NE(StockGlyphOf(bkIgnore).Designed, nullptr);
-  EXPECT_NE(StockGlyphOf(bkIgnore).Large, nullptr);
-  EXPECT_EQ(StockGlyphOf(bkCustom).Designed, nullptr);
+  EXPECT_FALSE(StockGlyphOf(bkIgnore).Designed.empty());
+  EXPECT_FALSE(StockGlyphOf(bkIgnore).Large.empty());
+  EXPECT_TRUE(StockGlyphOf(bkCustom).Designed.empty());
 }
 
 }  // namespace

@@ -3,10 +3,11 @@
 // icon, closed by Enter, Space or Escape, the focus back where it was; the reminder for an
 // emptied day field, once per change that leaves it empty; keys typed ahead into and past a
 // box, handled in order; a 100,000-character paste kept whole, its box within the viewport;
-// a right-to-left field text kept between isolates. Screenshots: error-box.png,
-// reminder-box.png, long-text-box.png, bidi-box.png.
-const {assert, run, control, focusedName, box, paste, typeInto, setField, screenshot, FSI, PDI} =
-    require('./harness.cjs');
+// a right-to-left field text kept between isolates; field texts in scripts that the served face
+// lacks, drawn in the next face of the list and measured in it alike. Screenshots:
+// error-box.png, reminder-box.png, long-text-box.png, bidi-box.png, fallback-*-box.png.
+const {assert, run, control, focusedName, box, paste, typeInto, setField, screenshot, facesOf, FSI,
+       PDI} = require('./harness.cjs');
 
 // The field's text stands between direction isolates only where it could reorder the wording.
 const errorText = (field) => `'${field}' is not a valid integer value.`;
@@ -32,6 +33,31 @@ function lefts(page, spans) {
   }, spans);
 }
 
+// Each line of the open box's text as the program broke it: the rows the page drew it in, and
+// its width as drawn and as the page's canvas measures it in the text's font.
+function boxLines(page) {
+  return page.evaluate(() => {
+    const element = document.querySelector('dialog.box .box-text');
+    const text = element.firstChild;
+    const context = document.createElement('canvas').getContext('2d');
+    context.font = getComputedStyle(element).font;
+    const lines = [];
+    let start = 0;
+    for (const line of text.data.split('\n')) {
+      // A space that ends a line hangs past the box's edge; it is measured by neither.
+      const shown = line.trimEnd();
+      const range = document.createRange();
+      range.setStart(text, start);
+      range.setEnd(text, start + shown.length);
+      lines.push({rows: new Set([...range.getClientRects()].map((r) => Math.round(r.top))).size,
+                  drawn: range.getBoundingClientRect().width,
+                  measured: context.measureText(shown).width});
+      start += line.length + 1;
+    }
+    return lines;
+  });
+}
+
 run(async (t) => {
   const page = t.use(await t.open());
 
@@ -48,6 +74,7 @@ run(async (t) => {
     for (const name of ['StaticText1', 'StaticText2', 'Label1']) {
       assert.equal((await control(page, name)).shown, false, `${name} shows`);
     }
+    assert.deepEqual(await facesOf(page, 'dialog.box, dialog.box *'), ['Biocompat Sans']);
     await screenshot(page, 'error-box');
   });
 
@@ -153,4 +180,41 @@ run(async (t) => {
     await screenshot(page, 'bidi-lines-box');
     await page.keyboard.press('Enter');
   });
+
+  // Short and over several lines; Arabic, being right-to-left, between isolates.
+  const scripts = [
+    {name: 'greek', word: '\u0393\u03b5\u03b9\u03ac \u03c3\u03bf\u03c5 ', isolated: false},
+    {name: 'arabic', word: '\u0645\u0631\u062d\u0628\u0627 \u0628\u0643\u0645 ', isolated: true},
+    {name: 'chinese', word: '\u4f60\u597d\u4e16\u754c', isolated: false},
+    {name: 'emoji', word: '\u{1f600}\u{1f602} ', isolated: false},
+  ];
+  for (const {name, word, isolated} of scripts) {
+    for (const repeats of [1, 40]) {
+      const length = repeats === 1 ? 'short' : 'over several lines';
+      await t.check(`${name} field text, ${length}: quoted whole, each line measured as drawn`,
+                    async () => {
+        const field = word.repeat(repeats) + '8';
+        await paste(page, 'Edit7', field);
+        await page.click('#Button1');
+        const shown = await box(page);
+        if (repeats === 1) {
+          assert.equal(shown.text, isolated ? isolatedErrorText(field) : errorText(field));
+        } else {
+          // Broken into lines, each isolate closed at a line's end and opened on the next.
+          assert.equal(shown.text.replace(/[\n\u2068\u2069]/g, ''), errorText(field));
+        }
+        assert.ok(shown.inViewport && !shown.textScrolls, JSON.stringify(shown));
+        const lines = await boxLines(page);
+        assert.equal(lines.length > 1, repeats > 1, `${lines.length} lines`);
+        for (const line of lines) {
+          assert.equal(line.rows, 1, `a line broken again by the page: ${JSON.stringify(lines)}`);
+          assert.ok(Math.abs(line.drawn - line.measured) < 1, JSON.stringify(line));
+        }
+        // Not the served face alone: the next one of the list drew what it lacks.
+        assert.ok((await facesOf(page, 'dialog.box .box-text')).length > 1, 'no fallback face');
+        if (repeats > 1) await screenshot(page, `fallback-${name}-box`);
+        await page.keyboard.press('Enter');
+      });
+    }
+  }
 });

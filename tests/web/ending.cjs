@@ -2,7 +2,7 @@
 // Ending: Enter on the focused exit button, a click on it and the frame's close box each end
 // the program at once, without a question: the form is gone, the page says that the program
 // has ended and offers a new start, which opens the form afresh. Screenshot: ended.png.
-const {assert, run, control, waitForState, screenshot} = require('./harness.cjs');
+const {assert, run, control, waitForState, screenshot, facesOf} = require('./harness.cjs');
 
 async function ended(page) {
   await waitForState(page, 'ended', 5000);
@@ -30,6 +30,7 @@ run(async (t) => {
     assert.equal((await control(page, 'BitBtn1')).focused, true);
     await page.keyboard.press('Enter');
     assert.deepEqual(await ended(page), endedPage);
+    assert.deepEqual(await facesOf(page, '.ended, .ended *'), ['Biocompat Sans']);
     await screenshot(page, 'ended');
   });
 

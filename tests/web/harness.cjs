@@ -163,6 +163,25 @@ async function setField(page, name, text) {
   }
 }
 
+// The faces that the browser drew the texts of the elements matching selector in, by family.
+async function facesOf(page, selector) {
+  const client = await page.createCDPSession();
+  try {
+    await client.send('DOM.enable');
+    await client.send('CSS.enable');
+    const {root} = await client.send('DOM.getDocument', {depth: -1, pierce: true});
+    const {nodeIds} = await client.send('DOM.querySelectorAll', {nodeId: root.nodeId, selector});
+    const faces = new Set();
+    for (const nodeId of nodeIds) {
+      const {fonts} = await client.send('CSS.getPlatformFontsForNode', {nodeId});
+      for (const font of fonts) faces.add(font.familyName);
+    }
+    return [...faces].sort();
+  } finally {
+    await client.detach();
+  }
+}
+
 async function screenshot(page, name) {
   fs.mkdirSync(screenshots, {recursive: true});
   const file = path.join(screenshots, `${name}.png`);
@@ -227,5 +246,5 @@ async function run(body, options = {}) {
 
 module.exports = {
   assert, FSI, PDI, run, control, focusedName, box, paste, typeInto, setField, screenshot,
-  waitForState,
+  waitForState, facesOf,
 };

@@ -3,7 +3,8 @@
 // refuses a script that is not one of its files; its manifest makes it installable; after one
 // visit it runs offline, with the server stopped; on a phone the page takes the device's width
 // at its own scale and can be zoomed, the exit button's glyph drawn from its double-size
-// picture (phone.cjs: the form there). Screenshots: offline.png, phone.png.
+// picture (phone.cjs: the form there); the program's .wasm is asked for as the page is read,
+// once. Screenshots: offline.png, phone.png.
 const {assert, run, control, waitForState, screenshot} = require('./harness.cjs');
 
 run(async (t) => {
@@ -20,6 +21,23 @@ run(async (t) => {
     const outside = [...loaded, ...resources].filter((url) => new URL(url).origin !== origin);
     assert.deepEqual(outside, []);
     assert.ok(resources.some((url) => url.endsWith('/biocompat.wasm')), 'no program loaded');
+  });
+
+  await t.check('the .wasm is asked for by the page as it is read, once, and the script uses it',
+                async () => {
+    // A fresh context: no cache, no service worker.
+    const context = await t.browser.createBrowserContext();
+    const fresh = await context.newPage();
+    const client = await fresh.createCDPSession();
+    await client.send('Network.enable');
+    const asked = [];
+    client.on('Network.requestWillBeSent', ({request, initiator}) => {
+      if (new URL(request.url).pathname.endsWith('.wasm')) asked.push(initiator.type);
+    });
+    await fresh.goto(t.address, {waitUntil: 'load'});
+    await waitForState(fresh, 'ready');
+    await context.close();
+    assert.deepEqual(asked, ['parser']);
   });
 
   await t.check('the policy refuses an inline script and one from elsewhere', async () => {

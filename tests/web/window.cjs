@@ -2,7 +2,7 @@
 // The page as it opens: every control at its designed place and size in the client area, the
 // designed texts, the default dates, no result area, the start button focused; the frame's
 // size; the tab's title and the form's caption. Screenshot: window.png.
-const {assert, run, control, focusedName, screenshot} = require('./harness.cjs');
+const {assert, run, control, focusedName, screenshot, facesOf} = require('./harness.cjs');
 
 // Name, left, top, width, height; null for a size that follows the text.
 const designed = [
@@ -94,7 +94,7 @@ run(async (t) => {
     assert.deepEqual(frame, {width: 845, height: 380, caption: 'Совместимость', title: 'biocompat'});
   });
 
-  await t.check('the fonts are the served Liberation Sans, at the designed pixel heights', async () => {
+  await t.check('the fonts are the served face alone, at the designed pixel heights', async () => {
     const fonts = await page.evaluate(() => ({
       loaded: document.fonts.check('16px "Biocompat Sans"'),
       title: getComputedStyle(document.getElementById('Label2')).fontSize,
@@ -102,6 +102,8 @@ run(async (t) => {
       legend: getComputedStyle(document.getElementById('Label9')).fontSize,
     }));
     assert.deepEqual(fonts, {loaded: true, title: '24px', field: '16px', legend: '13px'});
+    // The served face is a cut: every character of the window's own texts must be in it.
+    assert.deepEqual(await facesOf(page, '.frame, .frame *'), ['Biocompat Sans']);
   });
 
   await t.check('the exit button shows its glyph left of its caption', async () => {

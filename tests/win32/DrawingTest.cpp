@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -68,7 +69,8 @@ TEST(Drawing, ReadsTheGlyphsXpmAndRefusesBrokenOnes) {
   static const char* const unknownPixel[] = {"2 1 1 1", "x c #000000", "xy"};
   static const char* const namedColour[] = {"1 1 1 1", "x c green", "x"};
   static const char* const noHeader[] = {"three by one", "x c #000000", "xxx"};
-  for (const char* const* broken : {shortRow, unknownPixel, namedColour, noHeader}) {
+  const std::span<const char* const> brokenOnes[] = {shortRow, unknownPixel, namedColour, noHeader};
+  for (const std::span<const char* const> broken : brokenOnes) {
     EXPECT_EQ(ReadXpm(broken).Width, 0) << broken[0];
   }
 }
