@@ -33,7 +33,11 @@ std::vector<std::string> Arranged(const std::vector<DesignedControl>& controls) 
   for (const NarrowPlace& place : NarrowArrangement(controls)) {
     std::string text = std::to_string(place.Line);
     if (place.Columns != 1) {
-      text += ":" + std::to_string(place.Column) + "/" + std::to_string(place.Columns);
+      // Appended piece by piece: GCC 12 warns of a false overlap in the chained form.
+      text += ':';
+      text += std::to_string(place.Column);
+      text += '/';
+      text += std::to_string(place.Columns);
     }
     places.push_back(place.Continued ? text + "+" : text);
   }
