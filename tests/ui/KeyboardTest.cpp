@@ -29,6 +29,14 @@ QString ClickedControls(const WindowFixture& fixture) {
   return senders.join(' ');
 }
 
+// The keys that click the button with the focus.
+void AddClickingKeyRows() {
+  QTest::addColumn<int>("key");
+  QTest::newRow("Enter") << static_cast<int>(Qt::Key_Return);
+  QTest::newRow("keypad Enter") << static_cast<int>(Qt::Key_Enter);
+  QTest::newRow("Space") << static_cast<int>(Qt::Key_Space);
+}
+
 }  // namespace
 
 class KeyboardTest : public QObject {
@@ -101,12 +109,7 @@ class KeyboardTest : public QObject {
     QCOMPARE(FocusName(), control);
   }
 
-  void enterOrSpaceOnTheExitButtonClosesTheWindow_data() {
-    QTest::addColumn<int>("key");
-    QTest::newRow("Enter") << static_cast<int>(Qt::Key_Return);
-    QTest::newRow("keypad Enter") << static_cast<int>(Qt::Key_Enter);
-    QTest::newRow("Space") << static_cast<int>(Qt::Key_Space);
-  }
+  void enterOrSpaceOnTheExitButtonClosesTheWindow_data() { AddClickingKeyRows(); }
 
   void enterOrSpaceOnTheExitButtonClosesTheWindow() {
     QFETCH(int, key);
@@ -124,12 +127,7 @@ class KeyboardTest : public QObject {
 
   // X11 tells of a held key by pairs of a release and a press, both marked as repeats, until
   // the real release: the button clicks on the first press only and looks pressed until then.
-  void aHeldKeyClicksOnceAndShowsPressedUntilItsRelease_data() {
-    QTest::addColumn<int>("key");
-    QTest::newRow("Enter") << static_cast<int>(Qt::Key_Return);
-    QTest::newRow("keypad Enter") << static_cast<int>(Qt::Key_Enter);
-    QTest::newRow("Space") << static_cast<int>(Qt::Key_Space);
-  }
+  void aHeldKeyClicksOnceAndShowsPressedUntilItsRelease_data() { AddClickingKeyRows(); }
 
   void aHeldKeyClicksOnceAndShowsPressedUntilItsRelease() {
     QFETCH(int, key);
