@@ -1,4 +1,6 @@
+#include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -25,6 +27,14 @@ QString ClickedControls(const WindowFixture& fixture) {
     }
   }
   return senders.join(' ');
+}
+
+// The keys that click the button with the focus.
+void AddClickingKeyRows() {
+  QTest::addColumn<int>("key");
+  QTest::newRow("Enter") << static_cast<int>(Qt::Key_Return);
+  QTest::newRow("keypad Enter") << static_cast<int>(Qt::Key_Enter);
+  QTest::newRow("Space") << static_cast<int>(Qt::Key_Space);
 }
 
 }  // namespace
@@ -99,12 +109,7 @@ class KeyboardTest : public QObject {
     QCOMPARE(FocusName(), control);
   }
 
-  void enterOrSpaceOnTheExitButtonClosesTheWindow_data() {
-    QTest::addColumn<int>("key");
-    QTest::newRow("Enter") << static_cast<int>(Qt::Key_Return);
-    QTest::newRow("keypad Enter") << static_cast<int>(Qt::Key_Enter);
-    QTest::newRow("Space") << static_cast<int>(Qt::Key_Space);
-  }
+  void enterOrSpaceOnTheExitButtonClosesTheWindow_data() { AddClickingKeyRows(); }
 
   void enterOrSpaceOnTheExitButtonClosesTheWindow() {
     QFETCH(int, key);
@@ -118,6 +123,34 @@ class KeyboardTest : public QObject {
     QTRY_VERIFY(!fixture.Window()->isVisible());
     QTest::qWait(ClickSettleMilliseconds);
     QCOMPARE(ClickedControls(fixture), QStringLiteral("BitBtn1"));
+  }
+
+  // X11 tells of a held key by pairs of a release and a press, both marked as repeats, until
+  // the real release: the button clicks on the first press only and looks pressed until then.
+  void aHeldKeyClicksOnceAndShowsPressedUntilItsRelease_data() { AddClickingKeyRows(); }
+
+  void aHeldKeyClicksOnceAndShowsPressedUntilItsRelease() {
+    QFETCH(int, key);
+    WindowFixture fixture;
+    fixture.ShowAndActivate();
+    auto* button = qobject_cast<QAbstractButton*>(WidgetOf(*fixture.Form().Button1));
+    QCOMPARE(QApplication::focusWidget(), button);
+    fixture.ForgetBoxesAndEvents();
+    const auto send = [&](QEvent::Type type, bool repeat) {
+      QKeyEvent event(type, key, Qt::NoModifier, key == Qt::Key_Space ? " " : "\r", repeat);
+      QApplication::sendEvent(button, &event);
+    };
+
+    send(QEvent::KeyPress, false);
+    for (int repeat = 0; repeat < 5; ++repeat) {
+      send(QEvent::KeyRelease, true);
+      send(QEvent::KeyPress, true);
+      QVERIFY(button->isDown());
+    }
+    send(QEvent::KeyRelease, false);
+    QVERIFY(!button->isDown());
+    QTest::qWait(ClickSettleMilliseconds);
+    QCOMPARE(ClickedControls(fixture), QStringLiteral("Button1"));
   }
 };
 

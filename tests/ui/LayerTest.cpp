@@ -150,6 +150,26 @@ class LayerTest : public QObject {
     QCOMPARE(fixture.Form().Edit7->Left(), 392);
     QCOMPARE(fixture.Form().BitBtn1->Top(), 312);
   }
+
+  // The window opens at its top left corner, wherever the first tab stop is; Tab scrolls it to
+  // the control it moves the focus to.
+  void tabScrollsASmallWindowToTheControlItFocuses() {
+    WindowFixture fixture;
+    auto* window = qobject_cast<QScrollArea*>(fixture.Window());
+    // As on a screen too small for it.
+    window->setMaximumSize(300, 200);
+    fixture.ShowAndActivate();
+    QCOMPARE(QApplication::focusWidget(), WidgetOf(*fixture.Form().Button1));
+    QCOMPARE(window->horizontalScrollBar()->value(), 0);
+    QCOMPARE(window->verticalScrollBar()->value(), 0);
+    for (const char* previous : {"BitBtn1", "Edit7"}) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+      QWidget* focused = QApplication::focusWidget();
+      QCOMPARE(focused->objectName(), QString(previous));
+      const QRect seen(focused->mapTo(window->viewport(), QPoint()), focused->size());
+      QVERIFY2(window->viewport()->rect().contains(seen), previous);
+    }
+  }
 };
 
 REGISTER_WINDOW_TEST(LayerTest);
