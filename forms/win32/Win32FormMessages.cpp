@@ -68,6 +68,9 @@ LRESULT Win32Form::Answer(UINT message, WPARAM wParam, LPARAM lParam) {
     // minimized, when the system gives it the activation without a control to focus.
     case WM_ACTIVATE:
       if (LOWORD(wParam) == WA_INACTIVE) {
+        // What a key led to ends with it, when a box takes over: the focus that comes back
+        // after the box leaves the scroll position alone.
+        forwardingKey_ = false;
         events_.Deactivated();
       } else if (HIWORD(wParam) == 0) {
         events_.Activated();
