@@ -137,6 +137,11 @@ Win32Control::~Win32Control() {
   form_.Forget(*this);
   if (handle_ != nullptr) {
     TieToWindow(handle_, nullptr);
+    // The focus goes nowhere with it. The system would give it to the form, which would ask
+    // the layer where it goes while the layer frees its controls.
+    if (GetFocus() == handle_) {
+      SetFocus(nullptr);
+    }
     DestroyWindow(handle_);
   } else if (kind_ == ControlKind::Label) {
     form_.InvalidateArea(BoxOnForm());
