@@ -202,7 +202,7 @@ RECT Win32Control::ScreenBox() const {
   return box;
 }
 
-void Win32Control::SetBounds(const ::Bounds& bounds) {
+void Win32Control::SetBounds(const Bounds& bounds) {
   if (kind_ == ControlKind::Label) {
     // Only where the label was and where it goes is drawn again.
     form_.InvalidateArea(BoxOnForm());
