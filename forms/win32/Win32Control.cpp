@@ -137,6 +137,11 @@ Win32Control::~Win32Control() {
   form_.Forget(*this);
   if (handle_ != nullptr) {
     TieToWindow(handle_, nullptr);
+    // The focus goes nowhere with it. The system would give it to the form, which would ask
+    // the layer where it goes while the layer frees its controls.
+    if (GetFocus() == handle_) {
+      SetFocus(nullptr);
+    }
     DestroyWindow(handle_);
   } else if (kind_ == ControlKind::Label) {
     form_.InvalidateArea(BoxOnForm());
@@ -197,7 +202,7 @@ RECT Win32Control::ScreenBox() const {
   return box;
 }
 
-void Win32Control::SetBounds(const ::Bounds& bounds) {
+void Win32Control::SetBounds(const Bounds& bounds) {
   if (kind_ == ControlKind::Label) {
     // Only where the label was and where it goes is drawn again.
     form_.InvalidateArea(BoxOnForm());

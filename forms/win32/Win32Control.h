@@ -29,7 +29,8 @@ class Win32Control final : public ControlPeer, public AccessibleElement {
   void CreateWindowNow();
   ControlKind Kind() const { return kind_; }
   Win32Form& Form() const { return form_; }
-  const RECT& Bounds() const { return bounds_; }
+  // Its place in the client area, unscrolled.
+  const RECT& Place() const { return bounds_; }
 
   // Test seam: what the back end's tests check the drawing against. The font is shared with
   // the form's other controls of the same font.
@@ -64,7 +65,7 @@ class Win32Control final : public ControlPeer, public AccessibleElement {
 
  private:
   // The contract: what the layer asks it to show.
-  void SetBounds(const ::Bounds& bounds) override;
+  void SetBounds(const Bounds& bounds) override;
   void SetShown(bool shown) override;
   void SetEnabled(bool enabled) override;
   void SetText(std::string_view text) override;

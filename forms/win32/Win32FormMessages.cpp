@@ -68,6 +68,9 @@ LRESULT Win32Form::Answer(UINT message, WPARAM wParam, LPARAM lParam) {
     // minimized, when the system gives it the activation without a control to focus.
     case WM_ACTIVATE:
       if (LOWORD(wParam) == WA_INACTIVE) {
+        // A box that a key's click showed takes over: the focus that comes back after it is
+        // no longer the key's doing, and leaves the scroll position alone.
+        forwardingKey_ = false;
         events_.Deactivated();
       } else if (HIWORD(wParam) == 0) {
         events_.Activated();
@@ -111,7 +114,7 @@ LRESULT Win32Form::Answer(UINT message, WPARAM wParam, LPARAM lParam) {
       // on a top-level window converts both pictures for the window manager once more.
       return reinterpret_cast<LRESULT>(MainIcon(wParam));
     case WM_CLOSE:
-      // Closing asks nothing; closing the main form ends the application.
+      // Closing asks nothing; what it ends is the layer's to decide.
       ShowWindow(handle_, SW_HIDE);
       events_.Closed();
       return 0;
@@ -121,8 +124,8 @@ LRESULT Win32Form::Answer(UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcW(handle_, message, wParam, lParam);
 }
 
-// A pointer's click of a button, or the system's own by an assistive technology; the keys that
-// click never reach a button. A field reports every change of its text, the program's own too.
+// A pointer's click of a button, or the system's own for an assistive technology: the keys that
+// click never reach a button. A change of a field's text.
 void Win32Form::Command(HWND window, WORD code) {
   Win32Control* control = Win32Control::FromHandle(window);
   if (control == nullptr || &control->Form() != this) {

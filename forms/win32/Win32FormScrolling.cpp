@@ -46,7 +46,7 @@ void Win32Form::FocusMoved(const Win32Control& control) {
 void Win32Form::EnsureVisible(const Win32Control& control) {
   RECT client;
   GetClientRect(handle_, &client);
-  const RECT& bounds = control.Bounds();
+  const RECT& bounds = control.Place();
   POINT target = scroll_;
   if (bounds.right > target.x + client.right) {
     target.x = bounds.right - client.right;
@@ -73,8 +73,8 @@ void Win32Form::UpdateScrollBars() {
   POINT covered{0, 0};
   for (const Win32Control* control : controls_) {
     if (control->Shown()) {
-      covered.x = std::max(covered.x, control->Bounds().right);
-      covered.y = std::max(covered.y, control->Bounds().bottom);
+      covered.x = std::max(covered.x, control->Place().right);
+      covered.y = std::max(covered.y, control->Place().bottom);
     }
   }
   // Showing one bar narrows the client area and may call for the other: twice settles it.

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "FormFixture.h"
 #include "ProgramResources.h"
 #include "TApplication.h"
 #include "Unit1.h"
-#include "win32/testing/Win32TestSupport.h"
 
 namespace {
 
@@ -45,4 +45,38 @@ TEST(Closing, EveryWayEndsTheApplicationsLoop) {
     EXPECT_EQ(Application->MainForm(), nullptr) << way.Name;
   }
   Application->Initialize(ProgramResources);
+}
+
+namespace {
+
+int focusGivenOnFreeing = 0;
+
+LRESULT CALLBACK CountFocusGiven(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_SETFOCUS && wParam != 0) {
+    ++focusGivenOnFreeing;
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+class FreedForm : public FormFixture {
+ public:
+  using FormFixture::DestroyForm;
+};
+
+}  // namespace
+
+// As a form frees its controls, the focus that one of them had goes nowhere: were it given on,
+// the layer would be asked where it goes while it frees its controls.
+TEST(Closing, FreeingAFormGivesTheFocusToNoWindow) {
+  FreedForm fixture;
+  ASSERT_TRUE(fixture.ShowAndActivate());
+  PressKey(VK_TAB);
+  PressKey(VK_TAB);
+  ASSERT_EQ(FocusedControl(fixture.Form()), "Edit2");
+  HHOOK hook = SetWindowsHookExW(WH_CBT, CountFocusGiven, nullptr, GetCurrentThreadId());
+  ASSERT_NE(hook, nullptr);
+  focusGivenOnFreeing = 0;
+  fixture.DestroyForm();
+  UnhookWindowsHookEx(hook);
+  EXPECT_EQ(focusGivenOnFreeing, 0);
 }

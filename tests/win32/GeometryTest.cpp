@@ -224,3 +224,24 @@ TEST(Geometry, ASmallWindowScrollsAndKeepsEveryControlInPlace) {
   EXPECT_EQ(NativePlace(HandleOf(*form.Edit7)).left, 392);
   EXPECT_EQ(form.BitBtn1->Top(), 312);
 }
+
+// Tab brings the control it moves the focus to into view; the window scrolls no further.
+TEST(Geometry, TabScrollsTheFocusedControlIntoView) {
+  FormFixture fixture;
+  ASSERT_TRUE(fixture.ShowAndActivate());
+  TForm1& form = fixture.Form();
+  SetWindowPos(fixture.Window(), nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER);
+  ProcessMessages();
+  ASSERT_EQ(GetScrollPos(fixture.Window(), SB_HORZ), 0);
+  RECT client;
+  GetClientRect(fixture.Window(), &client);
+  // Edit1 to Edit7: the last lies beyond the client area's right edge.
+  for (int tab = 0; tab < 6; ++tab) {
+    PressKey(VK_TAB);
+  }
+  ASSERT_EQ(FocusedControl(form), "Edit7");
+  const RECT field = NativePlace(HandleOf(*form.Edit7));
+  EXPECT_GE(field.left, 0);
+  EXPECT_EQ(field.right, client.right);
+  EXPECT_EQ(GetScrollPos(fixture.Window(), SB_HORZ), 392 + 50 - client.right);
+}

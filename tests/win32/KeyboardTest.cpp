@@ -1,11 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "FormFixture.h"
+#include "MessageBoxes.h"
 
 namespace {
+
+// A key's state as the system holds it for the thread, as a real press and release set it.
+void HoldKey(WPARAM key, bool held) {
+  std::array<BYTE, 256> keys{};
+  GetKeyboardState(keys.data());
+  keys[key] = held ? 0x80 : 0;
+  SetKeyboardState(keys.data());
+}
+
+bool LooksPressed(const TControl& button) {
+  return (SendMessageW(HandleOf(button), BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
+}
 
 std::vector<std::string> FocusPath(TForm1& form, int steps, bool backward) {
   std::vector<std::string> path;
@@ -125,4 +139,30 @@ TEST(Keyboard, EnterOnTheExitButtonClosesTheWindow) {
   const std::vector<FormFixture::Event> one = {{"BitBtn1", "OnClick"}};
   EXPECT_EQ(fixture.Events(), one);
   EXPECT_FALSE(IsWindowVisible(fixture.Window()));
+}
+
+// The button that Enter clicks looks pressed while the key is held, and no longer once it is
+// released, even when it went up while the click's box was on screen and the box took its
+// release: closed with the mouse, say.
+TEST(Keyboard, TheClickedButtonLooksPressedOnlyWhileItsKeyIsHeld) {
+  FormFixture fixture;
+  ASSERT_TRUE(fixture.ShowAndActivate());
+  TForm1& form = fixture.Form();
+  const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyW(VK_RETURN, MAPVK_VK_TO_VSC)) << 16;
+  HoldKey(VK_RETURN, true);
+  PostMessageW(GetFocus(), WM_KEYDOWN, VK_RETURN, 1 | scan);
+  ProcessMessages();
+  EXPECT_TRUE(LooksPressed(*form.Button1));
+  HoldKey(VK_RETURN, false);
+  PostMessageW(GetFocus(), WM_KEYUP, VK_RETURN, 1 | scan | (1 << 30) | (1U << 31));
+  ProcessMessages();
+  EXPECT_FALSE(LooksPressed(*form.Button1));
+
+  form.Edit1->SetText("8 ");
+  SetMessageBoxPresenter([](const MessageBoxRequest&) { HoldKey(VK_RETURN, false); });
+  HoldKey(VK_RETURN, true);
+  PostMessageW(GetFocus(), WM_KEYDOWN, VK_RETURN, 1 | scan);
+  ProcessMessages();
+  EXPECT_EQ(fixture.ResultArea(), "empty");
+  EXPECT_FALSE(LooksPressed(*form.Button1));
 }

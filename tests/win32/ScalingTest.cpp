@@ -35,6 +35,10 @@ TEST(Scaling, ScalesControlsAndFontsButNotTheWindow) {
   EXPECT_EQ(outer.bottom - outer.top, 380);
   EXPECT_NE(GetWindowLongPtrW(fixture.Window(), GWL_STYLE) & WS_HSCROLL, 0);
   EXPECT_NE(GetWindowLongPtrW(fixture.Window(), GWL_STYLE) & WS_VSCROLL, 0);
+  // It opens at its top left corner, though the start button that has the focus reaches
+  // beyond the client area.
+  EXPECT_EQ(FocusedControl(form), "Button1");
+  EXPECT_EQ(GetScrollPos(fixture.Window(), SB_HORZ), 0);
 
   // The exit button's glyph is drawn larger, from the double-size picture: its outline spans
   // 16 of 18 columns at the designed size.

@@ -50,3 +50,14 @@ TEST(StartUp, ShowsTheLegendLetterForLetter) {
   // What screen readers read.
   EXPECT_EQ(Narrow(NativeOf(*form.Label13).AccessibleName()), "  цикл T4 =\u04221/4 ");
 }
+
+// A label named by its caption keeps that name as its caption changes; a field keeps the name
+// its row and column give it, whatever its text.
+TEST(StartUp, ReadersAreToldALabelsNewCaptionAndAFieldsOwnName) {
+  FormFixture fixture;
+  TForm1& form = fixture.Form();
+  form.Label13->SetCaption("  цикл T4 ");
+  EXPECT_EQ(Narrow(NativeOf(*form.Label13).AccessibleName()), "  цикл T4 ");
+  form.Edit1->SetText("09");
+  EXPECT_EQ(Narrow(NativeOf(*form.Edit1).AccessibleName()), "Партнер № 1, Число");
+}
