@@ -11,49 +11,21 @@ Orca says the verdict after each run, the fields' whole values, the texts of the
 of the reminder, and the program answers throughout. Run it in a private session
 (a11y-session.sh --off)."""
 
-import datetime
 import os
-import re
 import subprocess
 import sys
 import time
 
 from atspi_client import Checks, CheckFailed, find_application, key, stop_program, timed
+from orca_speech import now, orca_running, spoken, start_orca, use_silent_speech
 
-SPOKEN = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*)'\s*(?:\{.*\})?\s*$")
 VERDICT = "Ваши биоритмы гармоничны по :"
 NO_HARMONY = "Ваши биоритмы не гармоничны ни по одному из циклов"
+# The steps that close a box after a failed run: the result area is empty, so no verdict, the
+# last one shown before, may be read.
+FAILED_RUN_ENDS = ("close the error box", "close the reminder")
 # Enough for Orca to react and speak, also on a loaded machine.
 STEP_SECONDS = 3.0
-
-
-def seconds_of_day(hours, minutes, seconds):
-    return int(hours) * 3600 + int(minutes) * 60 + float(seconds)
-
-
-def now():
-    moment = datetime.datetime.now()
-    return seconds_of_day(moment.hour, moment.minute, f"{moment.second}.{moment.microsecond:06}")
-
-
-def use_silent_speech():
-    """The speech server's dummy output: there is no sound device, and what Orca would say is
-    in its log anyway. The session's configuration folder is a scratch one."""
-    folder = os.path.join(os.environ["XDG_CONFIG_HOME"], "speech-dispatcher")
-    os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, "speechd.conf"), "w") as conf:
-        conf.write('AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n')
-
-
-def spoken(log):
-    """Everything Orca said, each with the second of the day it said it."""
-    said = []
-    with open(log, encoding="utf-8", errors="replace") as lines:
-        for line in lines:
-            match = SPOKEN.match(line.rstrip("\n"))
-            if match:
-                said.append((seconds_of_day(*match.groups()[:3]), match.group(4)))
-    return said
 
 
 # Each step: its name, the keys it presses, what Orca must say, what it must never say alone.
@@ -91,14 +63,9 @@ STEPS = [
 def main():
     program, log_dir = sys.argv[1], sys.argv[2]
     os.makedirs(log_dir, exist_ok=True)
-    log = os.path.join(log_dir, "orca-debug.log")
-    prefs = os.path.join(log_dir, "orca-prefs")
-    os.makedirs(prefs, exist_ok=True)
     use_silent_speech()
     checks = Checks()
-    # Orca runs once per user; the session never stops one that someone is using.
-    if subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
-                      stdout=subprocess.DEVNULL).returncode == 0:
+    if orca_running():
         print("An Orca of this user is running already; stop it to run the session.")
         return 1
 
@@ -106,9 +73,7 @@ def main():
     time.sleep(1.0)
     # The first step is Orca's start: what it says on finding the window.
     starts = [now()]
-    with open(os.path.join(log_dir, "orca.err"), "w") as errors:
-        orca = subprocess.Popen(["orca", "--debug-file", log, "-u", prefs],
-                                stdout=subprocess.DEVNULL, stderr=errors)
+    orca, log = start_orca(log_dir)
     try:
         application = find_application(15)
         if not checks.expect(application is not None,
@@ -139,6 +104,9 @@ def main():
         for text in unwanted:
             checks.expect(text not in [t.strip(" .") for t in texts],
                           f"{name}: Orca never said {text!r} alone")
+        if name in FAILED_RUN_ENDS:
+            checks.expect(not any(VERDICT in t or NO_HARMONY in t for t in texts),
+                          f"{name}: Orca said no verdict after the failed run")
     return checks.report()
 
 
