@@ -8,12 +8,7 @@
 #include "Resources.h"
 #include "TForm.h"
 #include "TObject.h"
-
-// The back end's native side of the application, which only the back end knows how to free.
-class ApplicationPeer;
-struct ApplicationPeerDeleter {
-  void operator()(ApplicationPeer* peer) const;
-};
+#include "shared/BackEnd.h"
 
 // The application object: its title and icon, its forms, the message loop and the default
 // error display.
@@ -52,11 +47,8 @@ class TApplication : public TObject {
   void HandleException(std::exception_ptr error);
 
  private:
-  // The back end's own: shows the main form and runs the message loop until Terminate.
-  void RunMainForm(TForm& mainForm);
-
   std::string title_;
-  std::unique_ptr<ApplicationPeer, ApplicationPeerDeleter> peer_;
+  std::unique_ptr<ApplicationPeer> peer_;
   TForm* mainForm_ = nullptr;
   std::vector<std::unique_ptr<TForm>> forms_;
 };

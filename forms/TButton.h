@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "TControl.h"
 
 // A push button. Enter and the space bar click it while it has the focus; it is never the
@@ -10,8 +8,14 @@ class TButton : public TControl {
  public:
   TButton(FormPeer& form, const ControlSettings& settings);
 
+  // Runs OnClick, as a click of the button does.
+  void Click();
+
   TNotifyEvent OnClick;
 
  protected:
-  TButton(std::unique_ptr<ControlPeer> button, const ControlSettings& settings);
+  TButton(FormPeer& form, const ControlSettings& settings, const Look& look);
+
+ private:
+  void Clicked() override;
 };

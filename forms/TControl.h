@@ -7,9 +7,8 @@
 #include "TColor.h"
 #include "TFont.h"
 #include "TObject.h"
+#include "shared/ControlPeer.h"
 
-// The back end's native side of a control, and of the form that the controls are placed on.
-class ControlPeer;
 class FormPeer;
 
 // What a control is given when its form is loaded, already scaled to the screen.
@@ -24,33 +23,56 @@ struct ControlSettings {
   TColor Color = clWindow;
   bool AutoSize = false;
   std::string_view AccessibleName;
+  // Read out by screen readers each time it is shown; the form sets it from its announcements.
+  bool Announced = false;
 };
 
-// A control placed on a form's client area. The form owns it and its native control.
-class TControl : public TObject {
+// A control placed on a form's client area. The form owns it, and it owns the back end's side.
+class TControl : public TObject, private ControlEvents {
  public:
   ~TControl() override;
 
   const std::string& Name() const { return name_; }
+  ControlKind Kind() const { return kind_; }
 
-  int Left() const;
-  int Top() const;
-  int Width() const;
-  int Height() const;
+  int Left() const { return bounds_.Left; }
+  int Top() const { return bounds_.Top; }
+  int Width() const { return bounds_.Width; }
+  int Height() const { return bounds_.Height; }
 
-  bool Visible() const;
+  bool Visible() const { return shown_; }
   void Show();
   void Hide();
 
-  bool Enabled() const;
+  bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
+
+  // Shown, enabled and of a kind that takes the focus.
+  bool CanFocus() const;
 
   ControlPeer& Peer() const { return *peer_; }
 
  protected:
-  TControl(std::unique_ptr<ControlPeer> peer, const ControlSettings& settings);
+  struct Look {
+    ControlKind Kind;
+    TColor TextColor;
+    int Padding = 0;
+    TBitBtnKind Glyph = bkCustom;
+  };
+  TControl(FormPeer& form, const ControlSettings& settings, const Look& look);
+
+  void SetBounds(const Bounds& bounds);
+  // Each kind's answer to what the user did; most kinds ignore it.
+  void Clicked() override {}
+  void TextEdited() override {}
+  // The control came on screen or left it.
+  virtual void ShownChanged() {}
 
  private:
-  std::unique_ptr<ControlPeer> peer_;
   std::string name_;
+  ControlKind kind_;
+  Bounds bounds_;
+  bool shown_ = true;
+  bool enabled_ = true;
+  std::unique_ptr<ControlPeer> peer_;
 };

@@ -15,4 +15,10 @@ class TEdit : public TControl {
   void SetText(std::string_view text);
 
   TNotifyEvent OnChange;
+
+ private:
+  void TextEdited() override;
+
+  // The text that OnChange last ran for, or the designed one.
+  std::string reported_;
 };

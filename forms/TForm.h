@@ -11,15 +11,20 @@
 #include "EventDispatch.h"
 #include "FormDescription.h"
 #include "TObject.h"
+#include "shared/FormPeer.h"
 
 // A top-level window built from its form description. Controls sit at fixed client-area
-// positions; scroll bars appear when the client area is smaller than the controls.
-class TForm : public TObject {
+// positions; scroll bars appear when the client area is smaller than the controls. The form
+// decides what the keys do and where the focus goes; its back end only reports them.
+class TForm : public TObject, private FormEvents {
  public:
   ~TForm() override;
 
   // Closes the window; closing the main form ends the application.
   void Close();
+
+  // The control with the keyboard focus; null when none of the form's has it.
+  TControl* ActiveControl() const;
 
   // The back end's native window.
   FormPeer& Peer() const { return *peer_; }
@@ -56,26 +61,39 @@ class TForm : public TObject {
   static constexpr bool IsTabStop =
       std::is_same_v<Control, TEdit> || std::is_base_of_v<TButton, Control>;
 
-  // Each back end's own: the window with its font's scale to the screen, a control placed on
-  // it, the controls that Tab visits, in tab order, and a control that screen readers announce
-  // when it is shown.
   void BuildWindow(const WindowSettings& settings);
-  void Place(TControl& control);
-  void UseTabStops(std::vector<TControl*> tabStops);
-  void AnnounceWhenShown(TControl& control, TControl* heading);
-
-  // Alike on every back end: closing the main form ends the application.
-  void WindowClosed();
-  ControlSettings Scaled(const ControlSettings& designed) const;
+  // A row's settings scaled to the screen, and whether screen readers announce the control.
+  ControlSettings Prepared(const ControlSettings& designed,
+                           std::span<const Announcement> announcements) const;
   void Adopt(std::unique_ptr<TControl> control, int tabOrder);
-  void FinishLoading();
-  void UseAnnouncements(std::span<const Announcement> announcements);
+  void FinishLoading(std::span<const Announcement> announcements);
   TControl* ControlNamed(std::string_view name) const;
+  TControl* ControlOf(const ControlPeer* peer) const;
+
+  // What the back end reports.
+  bool KeyReported(const KeyEvent& key) override;
+  void Activated() override;
+  void Deactivated() override;
+  void Closed() override;
+
+  // Keys and focus
+  bool ClickKey(const KeyEvent& key);
+  void ReleaseHeldButton();
+  void MoveFocus(bool forward);
+  void FocusFirstTabStop();
+  void Focus(TControl& control, bool fromKeyboard);
 
   double scale_ = 1.0;
   std::unique_ptr<FormPeer> peer_;
   std::vector<std::unique_ptr<TControl>> controls_;
   std::vector<std::pair<int, TControl*>> tabOrders_;
+  std::vector<TControl*> tabStops_;
+  bool activatedOnce_ = false;
+  bool closed_ = false;
+  TControl* lastFocus_ = nullptr;
+  // The button that a key clicked and that looks pressed while the key is held.
+  TButton* heldButton_ = nullptr;
+  KeyEvent::Key heldKey_ = KeyEvent::Key::Other;
 };
 
 template <class Form>
@@ -87,11 +105,12 @@ void TForm::Load(Form& self, const FormDescription<Form>& description) {
     std::visit(
         [&](auto slot) {
           using Control = typename SlotTarget<decltype(slot)>::Type;
+          const ControlSettings settings = Prepared(row.Settings, description.Announcements);
           std::unique_ptr<Control> control;
           if constexpr (std::is_same_v<Control, TBitBtn>) {
-            control = std::make_unique<Control>(*peer_, Scaled(row.Settings), row.Kind);
+            control = std::make_unique<Control>(*peer_, settings, row.Kind);
           } else {
-            control = std::make_unique<Control>(*peer_, Scaled(row.Settings));
+            control = std::make_unique<Control>(*peer_, settings);
           }
           Control* created = control.get();
           self.*slot = created;
@@ -112,8 +131,7 @@ void TForm::Load(Form& self, const FormDescription<Form>& description) {
         },
         row.Slot);
   }
-  FinishLoading();
-  UseAnnouncements(description.Announcements);
+  FinishLoading(description.Announcements);
 
   if (description.OnCreate != nullptr) {
     DispatchEvent(self, "OnCreate",

@@ -10,7 +10,6 @@
 #include "AccessibleLabel.h"
 #include "AccessibleLineEdit.h"
 #include "AccessibleMessageBox.h"
-#include "Announcements.h"
 #include "VisibleStateSignal.h"
 
 namespace {
@@ -42,14 +41,6 @@ void OnAccessibilityUpdate(QAccessibleEvent* event) {
     case QAccessible::ObjectShow:
     case QAccessible::ObjectHide:
       SendVisibleState(event->accessibleInterface(), event->type() == QAccessible::ObjectShow);
-      break;
-    // An announced label is read by its description, which is its text.
-    case QAccessible::NameChanged:
-      if (auto* widget = qobject_cast<QWidget*>(event->object());
-          widget != nullptr && HeadingOf(widget) != nullptr) {
-        QAccessibleEvent description(widget, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&description);
-      }
       break;
     default:
       break;

@@ -2,8 +2,7 @@
 
 #include <QMessageBox>
 
-#include "Announcements.h"
-#include "shared/AccessibleDescription.h"
+#include "LabelDescriptions.h"
 
 namespace {
 
@@ -20,6 +19,10 @@ QString IconName(QMessageBox::Icon icon) {
   return icon == QMessageBox::Critical ? QStringLiteral("Ошибка") : QString();
 }
 
+bool IsAnnounced(const QLabel* label) {
+  return LabelTraits(label).Role == AccessibleRole::Alert;
+}
+
 }  // namespace
 
 AccessibleLabel::AccessibleLabel(QLabel* label) : QAccessibleWidget(label) {}
@@ -32,46 +35,21 @@ QAccessible::Role AccessibleLabel::role() const {
   if (BoxOfIcon(Label()) != nullptr) {
     return QAccessible::Graphic;
   }
-  const AccessibleTraits traits = AccessibleTraitsOf(AccessibleKind::Label, IsAnnounced(Label()));
-  return traits.Role == AccessibleRole::Alert ? QAccessible::Notification : QAccessible::StaticText;
+  return IsAnnounced(Label()) ? QAccessible::Notification : QAccessible::StaticText;
 }
 
 QString AccessibleLabel::text(QAccessible::Text kind) const {
-  if (!Label()->accessibleName().isEmpty() || !Label()->accessibleDescription().isEmpty()) {
+  if (kind != QAccessible::Name || !Label()->accessibleName().isEmpty()) {
     return QAccessibleWidget::text(kind);
   }
-  switch (kind) {
-    case QAccessible::Name:
-      if (const QMessageBox* box = BoxOfIcon(Label())) {
-        return IconName(box->icon());
-      }
-      return Label()->text();
-    // Read after the heading when the label is announced.
-    case QAccessible::Description:
-      return HeadingOf(Label()) != nullptr ? Label()->text() : QString();
-    default:
-      return QAccessibleWidget::text(kind);
+  if (const QMessageBox* box = BoxOfIcon(Label())) {
+    return IconName(box->icon());
   }
+  return IsAnnounced(Label()) ? SpokenAnnouncement(Label()) : Label()->text();
 }
 
 QAccessible::State AccessibleLabel::state() const {
   QAccessible::State state = QAccessibleWidget::state();
-  state.readOnly = AccessibleTraitsOf(AccessibleKind::Label, IsAnnounced(Label())).ReadOnly;
+  state.readOnly = LabelTraits(Label()).ReadOnly;
   return state;
-}
-
-QList<QPair<QAccessibleInterface*, QAccessible::Relation>> AccessibleLabel::relations(
-    QAccessible::Relation match) const {
-  auto relations = QAccessibleWidget::relations(match);
-  if ((match & QAccessible::Label) != 0) {
-    if (QWidget* heading = HeadingOf(Label())) {
-      relations.append({QAccessible::queryAccessibleInterface(heading), QAccessible::Label});
-    }
-  }
-  if ((match & QAccessible::Labelled) != 0) {
-    if (QWidget* labelled = AnnouncedUnder(Label())) {
-      relations.append({QAccessible::queryAccessibleInterface(labelled), QAccessible::Labelled});
-    }
-  }
-  return relations;
 }

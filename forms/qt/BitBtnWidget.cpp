@@ -10,7 +10,7 @@ constexpr int GlyphSpacing = 4;
 }
 
 BitBtnWidget::BitBtnWidget(QWidget* parent, QPixmap glyph, QPixmap largeGlyph)
-    : ButtonWidget(parent), glyph_(std::move(glyph)), largeGlyph_(std::move(largeGlyph)) {}
+    : QPushButton(parent), glyph_(std::move(glyph)), largeGlyph_(std::move(largeGlyph)) {}
 
 void BitBtnWidget::paintEvent(QPaintEvent*) {
   QStylePainter painter(this);

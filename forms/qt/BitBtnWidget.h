@@ -1,12 +1,11 @@
 #pragma once
 
 #include <QPixmap>
-
-#include "ButtonWidget.h"
+#include <QPushButton>
 
 // A button that draws its glyph left of its caption, 4 pixels apart, the two centred, the
 // caption in the colour of the button's text.
-class BitBtnWidget : public ButtonWidget {
+class BitBtnWidget : public QPushButton {
  public:
   BitBtnWidget(QWidget* parent, QPixmap glyph, QPixmap largeGlyph);
 

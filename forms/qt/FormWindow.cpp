@@ -1,15 +1,17 @@
 #include "FormWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QWindow>
-#include <span>
-#include <utility>
 
-#include "shared/TabOrder.h"
+#include "ReportedKey.h"
+#include "shared/FormPeer.h"
 
-FormWindow::FormWindow(QRect designedFrameGeometry)
-    : designedFrameGeometry_(designedFrameGeometry), client_(new QWidget) {
+FormWindow::FormWindow(QRect designedFrameGeometry, FormEvents& events)
+    : designedFrameGeometry_(designedFrameGeometry), events_(events), client_(new QWidget) {
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::NoFocus);
   viewport()->setFocusPolicy(Qt::NoFocus);
@@ -23,16 +25,16 @@ FormWindow::FormWindow(QRect designedFrameGeometry)
   resize(designedFrameGeometry_.size());
 }
 
-void FormWindow::SetTabStops(std::vector<QWidget*> tabStops) {
-  tabStops_ = std::move(tabStops);
-  for (std::size_t i = 1; i < tabStops_.size(); ++i) {
-    setTabOrder(tabStops_[i - 1], tabStops_[i]);
-  }
-}
-
 void FormWindow::TrackControl(QWidget* control) {
   control->installEventFilter(this);
   CoverShownControls();
+}
+
+void FormWindow::FocusControl(QWidget* control) {
+  control->setFocus(focusReason_);
+  if (focusReason_ != Qt::ActiveWindowFocusReason) {
+    ensureWidgetVisible(control);
+  }
 }
 
 void FormWindow::CoverShownControls() {
@@ -46,8 +48,38 @@ void FormWindow::CoverShownControls() {
   client_->setMinimumSize(covered.right() + 1, covered.bottom() + 1);
 }
 
+// X11 tells of a held key by pairs of a release and a press, both marked as repeats: the key
+// is still down, and only the press is the repeat that the layer knows. The release goes to
+// the control, which takes no repeated release for anything.
+bool FormWindow::ReportKey(QKeyEvent* key) {
+  if (key->type() == QEvent::KeyRelease && key->isAutoRepeat()) {
+    return false;
+  }
+  if (!Report(ReportedKey(*key))) {
+    return false;
+  }
+  key->accept();
+  return true;
+}
+
+bool FormWindow::Report(const KeyEvent& key) {
+  const Qt::FocusReason previous = focusReason_;
+  if (key.Pressed == KeyEvent::Key::Tab && key.Down) {
+    focusReason_ = key.Shift ? Qt::BacktabFocusReason : Qt::TabFocusReason;
+  }
+  const bool usedUp = events_.KeyReported(key);
+  focusReason_ = previous;
+  return usedUp;
+}
+
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+      if (ReportKey(static_cast<QKeyEvent*>(event))) {
+        return true;
+      }
+      break;
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::ShowToParent:
@@ -60,28 +92,17 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   return QScrollArea::eventFilter(watched, event);
 }
 
-bool FormWindow::CanTakeFocus(const QWidget* widget) const {
-  return widget->isVisibleTo(client_) && widget->isEnabled() &&
-         (widget->focusPolicy() & Qt::TabFocus) != 0;
-}
-
-void FormWindow::FocusFirstTabStop() {
-  QWidget* first = FirstTabStop(std::span<QWidget* const>(tabStops_),
-                                [this](const QWidget* w) { return CanTakeFocus(w); });
-  if (first != nullptr) {
-    first->setFocus(Qt::ActiveWindowFocusReason);
-  }
-}
-
+// Qt moves the focus on by itself when the control that has it is hidden or disabled, and on
+// a Tab that the layer left to it: the layer decides, as for a Tab with the modifiers held now.
 bool FormWindow::focusNextPrevChild(bool next) {
-  QWidget* candidate = NextTabStop(std::span<QWidget* const>(tabStops_), focusWidget(), next,
-                                   [this](const QWidget* w) { return CanTakeFocus(w); });
-  if (candidate == nullptr) {
-    return false;
-  }
-  candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-  ensureWidgetVisible(candidate);
-  return true;
+  const Qt::KeyboardModifiers held = QGuiApplication::keyboardModifiers();
+  KeyEvent tab;
+  tab.Pressed = KeyEvent::Key::Tab;
+  tab.Shift = !next;
+  tab.Control = (held & Qt::ControlModifier) != 0;
+  tab.Alt = (held & Qt::AltModifier) != 0;
+  tab.Meta = (held & Qt::MetaModifier) != 0;
+  return Report(tab);
 }
 
 void FormWindow::FitFrameToDesignedSize() {
@@ -103,9 +124,18 @@ void FormWindow::FitFrameToDesignedSize() {
 bool FormWindow::event(QEvent* event) {
   switch (event->type()) {
     case QEvent::WindowActivate:
-      if (!activatedOnce_) {
-        activatedOnce_ = true;
-        FocusFirstTabStop();
+      events_.Activated();
+      break;
+    case QEvent::WindowDeactivate:
+      events_.Deactivated();
+      break;
+    // A key comes to the window itself only while none of its controls has the focus; a
+    // control's keys were reported as they reached it, also those it passes on.
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+      if (!client_->isAncestorOf(QApplication::focusWidget()) &&
+          ReportKey(static_cast<QKeyEvent*>(event))) {
+        return true;
       }
       break;
     case QEvent::Move:
@@ -123,7 +153,7 @@ bool FormWindow::event(QEvent* event) {
 
 void FormWindow::closeEvent(QCloseEvent* event) {
   QScrollArea::closeEvent(event);
-  if (event->isAccepted() && OnClosed) {
-    OnClosed();
+  if (event->isAccepted()) {
+    events_.Closed();
   }
 }

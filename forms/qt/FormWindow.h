@@ -2,22 +2,24 @@
 
 #include <QRect>
 #include <QScrollArea>
-#include <functional>
-#include <vector>
+
+class FormEvents;
+class QKeyEvent;
+struct KeyEvent;
 
 // The top-level window of a form: a scroll area whose client widget holds the controls at
-// fixed positions. The designed geometry is the outer one, frame and title bar included.
+// fixed positions. The designed geometry is the outer one, frame and title bar included. It
+// reports the keys, the activation and the closing to the layer, which decides what they do.
 class FormWindow : public QScrollArea {
  public:
-  explicit FormWindow(QRect designedFrameGeometry);
+  FormWindow(QRect designedFrameGeometry, FormEvents& events);
 
   QWidget* Client() const { return client_; }
-  // The controls that Tab visits, in tab order.
-  void SetTabStops(std::vector<QWidget*> tabStops);
-  // Keeps the client area covering the shown controls, so that a smaller window scrolls.
+  // Keeps the client area covering the shown controls, so that a smaller window scrolls, and
+  // reports the keys that reach the control.
   void TrackControl(QWidget* control);
-
-  std::function<void()> OnClosed;
+  // Gives a control the focus as the layer asked: scrolled into view when a key moved it there.
+  void FocusControl(QWidget* control);
 
  protected:
   bool event(QEvent* event) override;
@@ -26,14 +28,16 @@ class FormWindow : public QScrollArea {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  bool CanTakeFocus(const QWidget* widget) const;
-  void FocusFirstTabStop();
+  bool ReportKey(QKeyEvent* key);
+  bool Report(const KeyEvent& key);
   void FitFrameToDesignedSize();
   void CoverShownControls();
 
   QRect designedFrameGeometry_;
+  FormEvents& events_;
   QWidget* client_;
-  std::vector<QWidget*> tabStops_;
-  bool activatedOnce_ = false;
   bool frameFitted_ = false;
+  // Why the focus moves if the layer moves it now: Tab while it is told of one, else the
+  // window's activation.
+  Qt::FocusReason focusReason_ = Qt::ActiveWindowFocusReason;
 };

@@ -2,7 +2,7 @@
 
 #include <QPixmap>
 
-#include "TBitBtn.h"
+#include "TBitBtnKind.h"
 
 // The stock glyph of a bitmap button kind, at its designed size and at double size.
 QPixmap StockGlyph(TBitBtnKind kind);

@@ -12,7 +12,7 @@
 #include "Text.h"
 #include "qt/FormWindow.h"
 #include "qt/KeysToBox.h"
-#include "qt/Peers.h"
+#include "qt/QtForm.h"
 #include "shared/BoxText.h"
 #include "shared/BoxTextFitting.h"
 #include "shared/Native.h"
@@ -43,8 +43,11 @@ class CentredMessageBox : public QMessageBox {
 // top of it and centre it there where the program cannot place it. Before the main window is
 // shown, or without one, it is the form window on the screen, if any.
 QWidget* BoxParent() {
-  if (Application->MainForm() != nullptr && WindowOf(*Application->MainForm())->isVisible()) {
-    return WindowOf(*Application->MainForm());
+  const auto* main = Application->MainForm() != nullptr
+                         ? dynamic_cast<const QtForm*>(&Application->MainForm()->Peer())
+                         : nullptr;
+  if (main != nullptr && main->Window().isVisible()) {
+    return &main->Window();
   }
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (dynamic_cast<FormWindow*>(window) != nullptr && window->isVisible()) {

@@ -5,6 +5,8 @@
 
 #include "Exception.h"
 #include "MessageBoxes.h"
+#include "shared/ApplicationTitle.h"
+#include "shared/BackEnd.h"
 #include "shared/ErrorBoxText.h"
 
 namespace {
@@ -39,11 +41,24 @@ TApplication::~TApplication() {
   Finalize();
 }
 
+// The title comes from the executable's file name; nothing of the command line is read.
+void TApplication::Initialize(const ApplicationResources& resources) {
+  BackEnd& backEnd = CurrentBackEnd();
+  title_ = ApplicationTitle(backEnd.ExecutablePath());
+  peer_ = backEnd.StartApplication(title_, resources);
+}
+
 void TApplication::Run() {
-  if (mainForm_ != nullptr) {
-    RunMainForm(*mainForm_);
+  if (mainForm_ != nullptr && peer_ != nullptr) {
+    peer_->Run(mainForm_->Peer());
   }
   Finalize();
+}
+
+void TApplication::Terminate() {
+  if (peer_ != nullptr) {
+    peer_->Terminate();
+  }
 }
 
 void TApplication::Finalize() {

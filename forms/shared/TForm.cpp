@@ -3,34 +3,68 @@
 #include <algorithm>
 
 #include "TApplication.h"
+#include "shared/BackEnd.h"
 #include "shared/Scaling.h"
 
-void TForm::WindowClosed() {
-  if (Application->MainForm() == this) {
-    Application->Terminate();
-  }
+TForm::TForm() = default;
+
+TForm::~TForm() {
+  // The controls' native sides live inside the form's window: they go first.
+  controls_.clear();
 }
 
-ControlSettings TForm::Scaled(const ControlSettings& designed) const {
-  return ScaledSettings(designed, scale_);
+void TForm::Close() {
+  peer_->Close();
+}
+
+void TForm::BuildWindow(const WindowSettings& settings) {
+  BackEnd& backEnd = CurrentBackEnd();
+  const double screenDpi = backEnd.ScreenDotsPerInch();
+  // Without a screen to measure, the layout stays as designed.
+  scale_ = screenDpi > 0 ? TextHeightScale(settings.Font, settings.PixelsPerInch, screenDpi,
+                                           [&](const TFont& font) {
+                                             return backEnd.TextHeight(font, settings.Caption);
+                                           })
+                         : 1.0;
+  TFont font = settings.Font;
+  font.Height = Rounded(font.Height * scale_);
+  peer_ = backEnd.CreateForm({settings.Caption,
+                              {settings.Left, settings.Top, settings.Width, settings.Height},
+                              settings.Color,
+                              font,
+                              scale_},
+                             *this);
+}
+
+ControlSettings TForm::Prepared(const ControlSettings& designed,
+                                std::span<const Announcement> announcements) const {
+  ControlSettings settings = ScaledSettings(designed, scale_);
+  settings.Announced = std::any_of(
+      announcements.begin(), announcements.end(),
+      [&](const Announcement& announced) { return announced.Control == designed.Name; });
+  return settings;
 }
 
 void TForm::Adopt(std::unique_ptr<TControl> control, int tabOrder) {
-  Place(*control);
   if (tabOrder != NoTabStop) {
     tabOrders_.emplace_back(tabOrder, control.get());
   }
   controls_.push_back(std::move(control));
 }
 
-void TForm::FinishLoading() {
+void TForm::FinishLoading(std::span<const Announcement> announcements) {
   std::stable_sort(tabOrders_.begin(), tabOrders_.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<TControl*> tabStops;
   for (const auto& [order, control] : tabOrders_) {
-    tabStops.push_back(control);
+    tabStops_.push_back(control);
   }
-  UseTabStops(std::move(tabStops));
+  for (const Announcement& announcement : announcements) {
+    auto* announced = dynamic_cast<TLabel*>(ControlNamed(announcement.Control));
+    if (announced != nullptr) {
+      announced->AnnounceAfter(dynamic_cast<const TLabel*>(ControlNamed(announcement.Heading)));
+    }
+  }
+  peer_->FinishLoading();
 }
 
 TControl* TForm::ControlNamed(std::string_view name) const {
@@ -39,10 +73,19 @@ TControl* TForm::ControlNamed(std::string_view name) const {
   return found != controls_.end() ? found->get() : nullptr;
 }
 
-void TForm::UseAnnouncements(std::span<const Announcement> announcements) {
-  for (const Announcement& announcement : announcements) {
-    if (TControl* control = ControlNamed(announcement.Control)) {
-      AnnounceWhenShown(*control, ControlNamed(announcement.Heading));
-    }
+TControl* TForm::ControlOf(const ControlPeer* peer) const {
+  const auto found = std::find_if(controls_.begin(), controls_.end(),
+                                  [peer](const auto& control) { return &control->Peer() == peer; });
+  return found != controls_.end() ? found->get() : nullptr;
+}
+
+// Once only: the program ends with the main form's first closing.
+void TForm::Closed() {
+  if (closed_) {
+    return;
+  }
+  closed_ = true;
+  if (Application->MainForm() == this) {
+    Application->Terminate();
   }
 }

@@ -5,4 +5,4 @@ constexpr int StaticTextPadding = 2;
 }
 
 TStaticText::TStaticText(FormPeer& form, const ControlSettings& settings)
-    : TLabel(form, settings, StaticTextPadding) {}
+    : TLabel(form, settings, ControlKind::StaticText, StaticTextPadding) {}

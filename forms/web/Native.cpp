@@ -2,15 +2,18 @@
 #include <string>
 
 #include "Page.h"
-#include "Peers.h"
+#include "Style.h"
 #include "shared/BoxText.h"
 #include "shared/BoxTextFitting.h"
+#include "shared/IsolatedLines.h"
 #include "shared/Native.h"
 
 namespace {
 
 // The box's text in the message-box font of the page.
 const TFont BoxFont{"MS Sans Serif", -15, clWindowText, false};
+// The box's one button, which Enter and Escape press too.
+constexpr char BoxButtonCaption[] = "OK";
 
 class PageMetrics : public BoxTextMetrics {
  public:
@@ -47,7 +50,9 @@ void ShowNativeMessageBox(const MessageBoxRequest& request) {
   const PageMetrics metrics(CssFont(BoxFont));
   const BoxTextRoom room{biocompat_page_box_room_width(stopIcon ? 1 : 0),
                          biocompat_page_box_room_height()};
-  const std::string text = FittedBoxText(BoxTextOf(request), metrics, room, "\n");
-  biocompat_page_box(request.Caption.c_str(), text.c_str(), stopIcon ? 1 : 0,
+  // The page's line breaks end bidi paragraphs.
+  const std::string text =
+      IsolatedLines(FittedBoxText(BoxTextOf(request), metrics, room, "\n"), "\n");
+  biocompat_page_box(request.Caption.c_str(), text.c_str(), BoxButtonCaption, stopIcon ? 1 : 0,
                      CssFont(BoxFont).c_str(), metrics.LineHeight());
 }

@@ -4,29 +4,38 @@
 // boxes, each control known by its number. Texts are UTF-8; a text returned is the caller's to
 // free().
 extern "C" {
-void biocompat_page_form(const char* caption, int width, int height, const char* background);
+void biocompat_page_form(const char* caption, const char* closeBoxName, int width, int height,
+                         const char* background);
 void biocompat_page_remove_form();
 void biocompat_page_show_form();
-void biocompat_page_control(int id, int kind, const char* name, const char* caption, int padding,
-                            const char* font, int underline, const char* colour,
+// kind: "label", "edit", "button" or "bitbtn".
+void biocompat_page_control(int id, const char* kind, const char* name, const char* caption,
+                            int padding, const char* font, int underline, const char* colour,
                             const char* background, const char* accessibleName);
 void biocompat_page_remove_control(int id);
 void biocompat_page_set_bounds(int id, int left, int top, int width, int height);
 void biocompat_page_set_shown(int id, int shown);
 void biocompat_page_set_enabled(int id, int enabled);
 void biocompat_page_set_caption(int id, const char* caption);
+void biocompat_page_set_pressed(int id, int pressed);
 char* biocompat_page_edit_text(int id);
 void biocompat_page_set_edit_text(int id, const char* text);
-void biocompat_page_glyph(int id, int width, int height, int pixelRatio, const unsigned char* rgba);
-int biocompat_page_pixel_ratio();
+void biocompat_page_glyph(int id, int width, int height, const unsigned char* rgba);
+void biocompat_page_bitbtn_face(int id, int glyphLeft, int glyphTop, int glyphSize, int captionLeft,
+                                int captionTop, int captionWidth, int captionHeight);
+// The device's pixels in a CSS pixel.
+double biocompat_page_pixel_ratio();
 int biocompat_page_text_width(const char* font, const char* text);
 int biocompat_page_line_height(const char* font);
 void biocompat_page_focus(int id, int selectAll);
 int biocompat_page_focused();
+// The page's live region: read once for each time it is set; cleared, it holds nothing that a
+// screen reader could read again as new.
 void biocompat_page_announce(const char* text);
+void biocompat_page_unannounce();
 // A box's text in lines broken by "\n", drawn in the font at the line height given.
-void biocompat_page_box(const char* caption, const char* text, int stopIcon, const char* font,
-                        int lineHeight);
+void biocompat_page_box(const char* caption, const char* text, const char* button, int stopIcon,
+                        const char* font, int lineHeight);
 // The room a box's text may take in the viewport, with or without the stop icon beside it.
 int biocompat_page_box_room_width(int stopIcon);
 int biocompat_page_box_room_height();
@@ -35,16 +44,18 @@ void biocompat_page_set_title(const char* title);
 char* biocompat_page_lower_case(const char* text);
 void biocompat_page_ready();
 // Soon, once the handler running now has returned: the program ends (biocompat_web_end), then
-// the page says so.
-void biocompat_page_end_soon();
+// the page says so, offering a new start.
+void biocompat_page_end_soon(const char* ended, const char* startAgain);
 }
 
 // What the page calls back, in Callbacks.cpp.
 extern "C" {
-// A click of a button, or an input into an edit field.
-void biocompat_web_command(int id);
-// Tab or Shift+Tab on the form; true when the form moved the focus.
-int biocompat_web_tab(int forward);
+// A click of a button; an input into an edit field.
+void biocompat_web_click(int id);
+void biocompat_web_input(int id);
+// A key pressed (down) or released in the form, by its DOM name; true when the form used it up.
+int biocompat_web_key(const char* key, int down, int repeat, int shift, int control, int alt,
+                      int meta);
 // The form's close box.
 void biocompat_web_close();
 // Frees the forms as the program ends.

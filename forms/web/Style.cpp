@@ -1,9 +1,8 @@
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "Page.h"
-#include "Peers.h"
+#include "Style.h"
+#include "shared/FontSize.h"
 #include "shared/SchemeColors.h"
 
 namespace {
@@ -26,17 +25,13 @@ std::string SizedFont(int pixels, const std::string& face) {
 
 std::string CssFont(const TFont& font) {
   const std::string face = CssFace(font.Name);
-  if (font.Height < 0) {
-    return SizedFont(-font.Height, face);
+  if (font.Height <= 0) {
+    return SizedFont(CharacterPixels(font, 0), face);
   }
-  // A cell height: the character height whose line is that tall.
-  constexpr int probe = 100;
-  const double cellPerPixel =
-      biocompat_page_line_height(SizedFont(probe, face).c_str()) / static_cast<double>(probe);
-  const int pixels = font.Height == 0 || cellPerPixel <= 0
-                         ? 16
-                         : std::max(1, static_cast<int>(std::lround(font.Height / cellPerPixel)));
-  return SizedFont(pixels, face);
+  const double lineHeightPerPixel =
+      biocompat_page_line_height(SizedFont(LineHeightProbePixels, face).c_str()) /
+      static_cast<double>(LineHeightProbePixels);
+  return SizedFont(CharacterPixels(font, lineHeightPerPixel), face);
 }
 
 std::string CssColour(TColor color) {

@@ -62,21 +62,6 @@ mergeInto(LibraryManager.library, {
       parent.appendChild(svg);
     },
 
-    // The text's lines, each a bidi paragraph of its own in the page: an isolate that a line
-    // break cuts is closed at the line's end and opened again on the next line.
-    isolatedLines: function(text) {
-      var depth = 0;
-      return text.split('\n').map(function(line) {
-        var opened = depth;
-        for (var i = 0; i < line.length; ++i) {
-          var c = line.charCodeAt(i);
-          if (c >= 0x2066 && c <= 0x2068) depth += 1;
-          if (c == 0x2069 && depth > 0) depth -= 1;
-        }
-        return '\u2068'.repeat(opened) + line + '\u2069'.repeat(depth);
-      }).join('\n');
-    },
-
     // One box at a time, modal in the page: the rest of the page takes no input meanwhile.
     showBox: function(box) {
       var page = BiocompatPage;
@@ -96,11 +81,11 @@ mergeInto(LibraryManager.library, {
       text.id = id + '-text';
       text.style.font = box.font;
       text.style.lineHeight = box.lineHeight + 'px';
-      text.textContent = page.isolatedLines(box.text);
+      text.textContent = box.text;
       var buttons = page.element('div', 'box-buttons', dialog);
       var ok = page.element('button', 'box-ok', buttons);
       ok.type = 'button';
-      ok.textContent = 'OK';
+      ok.textContent = box.button;
 
       var returnFocus = document.activeElement;
       var close = function() {
@@ -134,7 +119,7 @@ mergeInto(LibraryManager.library, {
 
     // The program has ended. An installed program's own window closes, as on the desktop; a
     // browser tab is the user's and stays, saying so and offering a new start.
-    showEnded: function() {
+    showEnded: function(endedText, startAgain) {
       var page = BiocompatPage;
       document.documentElement.dataset.state = 'ended';
       if (window.matchMedia && window.matchMedia('(display-mode: standalone)').matches) {
@@ -144,10 +129,10 @@ mergeInto(LibraryManager.library, {
       ended.setAttribute('aria-labelledby', 'ended-text');
       var text = page.element('h1', 'ended-text', ended);
       text.id = 'ended-text';
-      text.textContent = 'Программа завершена.';
+      text.textContent = endedText;
       var again = page.element('button', 'ended-again', ended);
       again.type = 'button';
-      again.textContent = 'Запустить снова';
+      again.textContent = startAgain;
       again.addEventListener('click', function() {
         location.reload();
       });
@@ -156,7 +141,7 @@ mergeInto(LibraryManager.library, {
   },
 
   biocompat_page_form__deps: ['$BiocompatPage'],
-  biocompat_page_form: function(caption, width, height, background) {
+  biocompat_page_form: function(caption, closeBoxName, width, height, background) {
     var page = BiocompatPage;
     page.program = document.getElementById('program');
     var frame = page.element('div', 'frame', page.program);
@@ -173,18 +158,24 @@ mergeInto(LibraryManager.library, {
     var closeBox = page.element('button', 'close-box', bar);
     closeBox.type = 'button';
     closeBox.tabIndex = -1;
-    closeBox.setAttribute('aria-label', 'Закрыть');
+    closeBox.setAttribute('aria-label', UTF8ToString(closeBoxName));
     closeBox.textContent = '\u00d7';
     closeBox.addEventListener('click', function() {
       _biocompat_web_close();
     });
     var client = page.element('div', 'client', frame);
     client.style.backgroundColor = UTF8ToString(background);
-    client.addEventListener('keydown', function(event) {
-      if (event.key == 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
-        if (_biocompat_web_tab(event.shiftKey ? 0 : 1)) event.preventDefault();
-      }
-    });
+    // The form decides what each key does; what it uses up, the browser does not see.
+    var forward = function(event) {
+      var key = page.cString(event.key);
+      var used = _biocompat_web_key(key, event.type == 'keydown' ? 1 : 0, event.repeat ? 1 : 0,
+                                    event.shiftKey ? 1 : 0, event.ctrlKey ? 1 : 0,
+                                    event.altKey ? 1 : 0, event.metaKey ? 1 : 0);
+      _free(key);
+      if (used) event.preventDefault();
+    };
+    client.addEventListener('keydown', forward);
+    client.addEventListener('keyup', forward);
     var announcer = page.element('div', 'announcer', frame);
     announcer.setAttribute('role', 'status');
     announcer.setAttribute('aria-live', 'polite');
@@ -217,22 +208,23 @@ mergeInto(LibraryManager.library, {
     var page = BiocompatPage;
     var text = UTF8ToString(caption);
     var node;
-    if (kind == 1) {
+    kind = UTF8ToString(kind);
+    if (kind == 'edit') {
       node = page.element('input', 'edit', page.client);
       node.type = 'text';
       node.value = text;
       node.spellcheck = false;
       node.autocomplete = 'off';
       node.addEventListener('input', function() {
-        _biocompat_web_command(id);
+        _biocompat_web_input(id);
       });
-    } else if (kind == 2 || kind == 3) {
-      node = page.element('button', kind == 3 ? 'button bitbtn' : 'button', page.client);
+    } else if (kind == 'button' || kind == 'bitbtn') {
+      node = page.element('button', kind == 'bitbtn' ? 'button bitbtn' : 'button', page.client);
       node.type = 'button';
       var label = page.element('span', 'button-caption', node);
       label.textContent = text;
       node.addEventListener('click', function() {
-        _biocompat_web_command(id);
+        _biocompat_web_click(id);
       });
     } else {
       node = page.element('div', 'label', page.client);
@@ -282,6 +274,11 @@ mergeInto(LibraryManager.library, {
     target.textContent = UTF8ToString(caption);
   },
 
+  biocompat_page_set_pressed__deps: ['$BiocompatPage'],
+  biocompat_page_set_pressed: function(id, pressed) {
+    BiocompatPage.controls[id].classList.toggle('pressed', pressed != 0);
+  },
+
   biocompat_page_edit_text__deps: ['$BiocompatPage'],
   biocompat_page_edit_text: function(id) {
     return BiocompatPage.cString(BiocompatPage.controls[id].value);
@@ -293,14 +290,12 @@ mergeInto(LibraryManager.library, {
   },
 
   biocompat_page_glyph__deps: ['$BiocompatPage'],
-  biocompat_page_glyph: function(id, width, height, pixelRatio, rgba) {
+  biocompat_page_glyph: function(id, width, height, rgba) {
     var node = BiocompatPage.controls[id];
     var canvas = document.createElement('canvas');
     canvas.className = 'glyph';
     canvas.width = width;
     canvas.height = height;
-    canvas.style.width = width / pixelRatio + 'px';
-    canvas.style.height = height / pixelRatio + 'px';
     canvas.setAttribute('aria-hidden', 'true');
     var image = new ImageData(new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + width * height * 4)),
                               width, height);
@@ -308,8 +303,25 @@ mergeInto(LibraryManager.library, {
     node.insertBefore(canvas, node.firstChild);
   },
 
+  // The glyph's and the caption's boxes in the button, whose border they are inside.
+  biocompat_page_bitbtn_face__deps: ['$BiocompatPage'],
+  biocompat_page_bitbtn_face: function(id, glyphLeft, glyphTop, glyphSize, captionLeft,
+                                       captionTop, captionWidth, captionHeight) {
+    var node = BiocompatPage.controls[id];
+    var place = function(element, left, top, width, height) {
+      if (!element) return;
+      element.style.left = left - node.clientLeft + 'px';
+      element.style.top = top - node.clientTop + 'px';
+      element.style.width = width + 'px';
+      element.style.height = height + 'px';
+    };
+    place(node.querySelector('.glyph'), glyphLeft, glyphTop, glyphSize, glyphSize);
+    place(node.querySelector('.button-caption'), captionLeft, captionTop, captionWidth,
+          captionHeight);
+  },
+
   biocompat_page_pixel_ratio: function() {
-    return Math.round(window.devicePixelRatio || 1);
+    return window.devicePixelRatio || 1;
   },
 
   biocompat_page_text_width__deps: ['$BiocompatPage'],
@@ -350,10 +362,17 @@ mergeInto(LibraryManager.library, {
     announcer.replaceChildren(line);
   },
 
+  biocompat_page_unannounce__deps: ['$BiocompatPage'],
+  biocompat_page_unannounce: function() {
+    var announcer = BiocompatPage.announcer;
+    if (announcer) announcer.replaceChildren();
+  },
+
   biocompat_page_box__deps: ['$BiocompatPage'],
-  biocompat_page_box: function(caption, text, stopIcon, font, lineHeight) {
-    var box = {caption: UTF8ToString(caption), text: UTF8ToString(text), stop: stopIcon != 0,
-               font: UTF8ToString(font), lineHeight: lineHeight};
+  biocompat_page_box: function(caption, text, button, stopIcon, font, lineHeight) {
+    var box = {caption: UTF8ToString(caption), text: UTF8ToString(text),
+               button: UTF8ToString(button), stop: stopIcon != 0, font: UTF8ToString(font),
+               lineHeight: lineHeight};
     if (BiocompatPage.openBox) {
       BiocompatPage.boxes.push(box);
     } else {
@@ -391,10 +410,12 @@ mergeInto(LibraryManager.library, {
   },
 
   biocompat_page_end_soon__deps: ['$BiocompatPage'],
-  biocompat_page_end_soon: function() {
+  biocompat_page_end_soon: function(ended, startAgain) {
+    var endedText = UTF8ToString(ended);
+    var startAgainText = UTF8ToString(startAgain);
     setTimeout(function() {
       _biocompat_web_end();
-      BiocompatPage.showEnded();
+      BiocompatPage.showEnded(endedText, startAgainText);
     }, 0);
   }
 });

@@ -2,14 +2,14 @@
 
 #include <new>
 
+#include "AccessibleElement.h"
 #include "MsaaRoles.h"
-#include "Peers.h"
 
 AccessibleControl::AccessibleControl(HWND window)
     : AccessibleObject(StandardClientObject(window)), window_(window) {}
 
 HRESULT AccessibleControl::get_accName(VARIANT child, BSTR* name) {
-  const ControlPeer* peer = ControlPeer::FromHandle(window_);
+  const AccessibleElement* peer = AccessibleElementOf(window_);
   if (!IsSelf(child) || peer == nullptr) {
     return AccessibleObject::get_accName(child, name);
   }
@@ -17,7 +17,7 @@ HRESULT AccessibleControl::get_accName(VARIANT child, BSTR* name) {
 }
 
 HRESULT AccessibleControl::get_accRole(VARIANT child, VARIANT* role) {
-  const ControlPeer* peer = ControlPeer::FromHandle(window_);
+  const AccessibleElement* peer = AccessibleElementOf(window_);
   if (!IsSelf(child) || peer == nullptr) {
     return AccessibleObject::get_accRole(child, role);
   }
@@ -25,7 +25,7 @@ HRESULT AccessibleControl::get_accRole(VARIANT child, VARIANT* role) {
 }
 
 HRESULT AccessibleControl::get_accState(VARIANT child, VARIANT* state) {
-  const ControlPeer* peer = ControlPeer::FromHandle(window_);
+  const AccessibleElement* peer = AccessibleElementOf(window_);
   const HRESULT standard = AccessibleObject::get_accState(child, state);
   if (!IsSelf(child) || peer == nullptr || FAILED(standard) || state->vt != VT_I4) {
     return standard;
@@ -38,7 +38,7 @@ namespace {
 
 LRESULT CALLBACK AnsweringProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT &&
-      ControlPeer::FromHandle(window) != nullptr) {
+      AccessibleElementOf(window) != nullptr) {
     // A reader's question may come in the middle of any message; nothing here may throw.
     if (auto* object = new (std::nothrow) AccessibleControl(window)) {
       return object->Answer(wParam);

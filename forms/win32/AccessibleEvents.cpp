@@ -1,8 +1,6 @@
 #include "AccessibleEvents.h"
 
-#include "AccessibleFormClient.h"
 #include "Oleacc.h"
-#include "Peers.h"
 
 namespace {
 
@@ -64,13 +62,9 @@ void RaiseAutomationNotification(HWND window, const std::wstring& text) {
 
 }  // namespace
 
-void AnnounceShown(const ControlPeer& control) {
-  // A windowed control is its own object; one the form draws is a child of the form's client.
-  const bool windowed = !control.DrawnByForm();
-  HWND window = windowed ? control.Handle() : control.Form().Handle();
-  const LONG child = windowed ? CHILDID_SELF : ChildIdOf(control);
+void RaiseAnnouncement(HWND window, LONG child, const std::wstring& text) {
   NotifyWinEvent(EVENT_SYSTEM_ALERT, window, OBJID_CLIENT, child);
   NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window, OBJID_CLIENT, child);
   NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, window, OBJID_CLIENT, child);
-  RaiseAutomationNotification(window, control.AccessibleName());
+  RaiseAutomationNotification(window, text);
 }

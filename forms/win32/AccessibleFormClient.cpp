@@ -1,7 +1,7 @@
 #include "AccessibleFormClient.h"
 
+#include "AccessibleElement.h"
 #include "MsaaRoles.h"
-#include "Peers.h"
 
 namespace {
 
@@ -13,10 +13,10 @@ VARIANT Self() {
 }
 
 // The object of a control's window, through its own answer to WM_GETOBJECT.
-IAccessible* WindowObject(const ControlPeer& control) {
+IAccessible* WindowObject(const AccessibleElement& control) {
   void* object = nullptr;
-  if (control.Handle() == nullptr || Oleacc().AccessibleObjectFromWindow == nullptr ||
-      FAILED(Oleacc().AccessibleObjectFromWindow(control.Handle(), OBJID_CLIENT,
+  if (control.Window() == nullptr || Oleacc().AccessibleObjectFromWindow == nullptr ||
+      FAILED(Oleacc().AccessibleObjectFromWindow(control.Window(), OBJID_CLIENT,
                                                  __uuidof(IAccessible), &object))) {
     return nullptr;
   }
@@ -25,7 +25,7 @@ IAccessible* WindowObject(const ControlPeer& control) {
 
 // Asks a windowed control's own object about itself.
 template <class Question>
-HRESULT AskWindowObject(const ControlPeer& control, Question question) {
+HRESULT AskWindowObject(const AccessibleElement& control, Question question) {
   IAccessible* object = WindowObject(control);
   if (object == nullptr) {
     return E_FAIL;
@@ -35,53 +35,29 @@ HRESULT AskWindowObject(const ControlPeer& control, Question question) {
   return answer;
 }
 
-bool IsDrawnByForm(const ControlPeer& control) {
-  return control.DrawnByForm();
-}
-
-// The control's box on the screen, as the form shows it now.
-RECT ScreenBounds(const ControlPeer& control) {
-  const POINT scroll = control.Form().ScrollPosition();
-  RECT box = control.Bounds();
-  OffsetRect(&box, -scroll.x, -scroll.y);
-  MapWindowPoints(control.Form().Handle(), nullptr, reinterpret_cast<POINT*>(&box), 2);
-  return box;
-}
-
 }  // namespace
-
-LONG ChildIdOf(const ControlPeer& control) {
-  const auto& controls = control.Form().Controls();
-  for (std::size_t index = 0; index < controls.size(); ++index) {
-    if (controls[index] == &control) {
-      return static_cast<LONG>(index + 1);
-    }
-  }
-  return CHILDID_SELF;
-}
 
 AccessibleFormClient::AccessibleFormClient(HWND form)
     : AccessibleObject(StandardClientObject(form)), form_(form) {}
 
-const ControlPeer* AccessibleFormClient::ChildAt(const VARIANT& child) const {
-  const FormPeer* form = FormPeer::FromWindow(form_);
-  if (form == nullptr || child.vt != VT_I4 || child.lVal < 1 ||
-      static_cast<std::size_t>(child.lVal) > form->Controls().size()) {
+const AccessibleElement* AccessibleFormClient::ChildAt(const VARIANT& child) const {
+  const AccessibleElements* form = AccessibleElementsOf(form_);
+  if (form == nullptr || child.vt != VT_I4 || child.lVal < 1) {
     return nullptr;
   }
-  return form->Controls()[static_cast<std::size_t>(child.lVal - 1)];
+  return form->ElementAt(static_cast<std::size_t>(child.lVal - 1));
 }
 
 HRESULT AccessibleFormClient::ChildVariant(long index, VARIANT* answer) const {
   VARIANT child;
   child.vt = VT_I4;
   child.lVal = index;
-  const ControlPeer* control = ChildAt(child);
+  const AccessibleElement* control = ChildAt(child);
   if (control == nullptr) {
     answer->vt = VT_EMPTY;
     return S_FALSE;
   }
-  if (IsDrawnByForm(*control)) {
+  if (control->DrawnByForm()) {
     return Number(index, answer);
   }
   IAccessible* object = WindowObject(*control);
@@ -95,11 +71,11 @@ HRESULT AccessibleFormClient::ChildVariant(long index, VARIANT* answer) const {
 }
 
 HRESULT AccessibleFormClient::get_accChildCount(long* count) {
-  const FormPeer* form = FormPeer::FromWindow(form_);
+  const AccessibleElements* form = AccessibleElementsOf(form_);
   if (count == nullptr) {
     return E_INVALIDARG;
   }
-  *count = form != nullptr ? static_cast<long>(form->Controls().size()) : 0;
+  *count = form != nullptr ? static_cast<long>(form->ElementCount()) : 0;
   return S_OK;
 }
 
@@ -108,11 +84,11 @@ HRESULT AccessibleFormClient::get_accChild(VARIANT child, IDispatch** object) {
     return E_INVALIDARG;
   }
   *object = nullptr;
-  const ControlPeer* control = ChildAt(child);
+  const AccessibleElement* control = ChildAt(child);
   if (control == nullptr) {
     return E_INVALIDARG;
   }
-  if (IsDrawnByForm(*control)) {
+  if (control->DrawnByForm()) {
     return S_FALSE;  // a simple element: asked through this object with its id
   }
   *object = WindowObject(*control);
@@ -120,7 +96,7 @@ HRESULT AccessibleFormClient::get_accChild(VARIANT child, IDispatch** object) {
 }
 
 HRESULT AccessibleFormClient::get_accName(VARIANT child, BSTR* name) {
-  const ControlPeer* control = ChildAt(child);
+  const AccessibleElement* control = ChildAt(child);
   if (control == nullptr) {
     return AccessibleObject::get_accName(child, name);
   }
@@ -128,11 +104,11 @@ HRESULT AccessibleFormClient::get_accName(VARIANT child, BSTR* name) {
 }
 
 HRESULT AccessibleFormClient::get_accValue(VARIANT child, BSTR* value) {
-  const ControlPeer* control = ChildAt(child);
+  const AccessibleElement* control = ChildAt(child);
   if (control == nullptr) {
     return AccessibleObject::get_accValue(child, value);
   }
-  if (!IsDrawnByForm(*control)) {
+  if (!control->DrawnByForm()) {
     return AskWindowObject(*control, [value](IAccessible& object, VARIANT self) {
       return object.get_accValue(self, value);
     });
@@ -142,7 +118,7 @@ HRESULT AccessibleFormClient::get_accValue(VARIANT child, BSTR* value) {
 }
 
 HRESULT AccessibleFormClient::get_accRole(VARIANT child, VARIANT* role) {
-  const ControlPeer* control = ChildAt(child);
+  const AccessibleElement* control = ChildAt(child);
   if (control == nullptr) {
     return AccessibleObject::get_accRole(child, role);
   }
@@ -150,11 +126,11 @@ HRESULT AccessibleFormClient::get_accRole(VARIANT child, VARIANT* role) {
 }
 
 HRESULT AccessibleFormClient::get_accState(VARIANT child, VARIANT* state) {
-  const ControlPeer* control = ChildAt(child);
+  const AccessibleElement* control = ChildAt(child);
   if (control == nullptr) {
     return AccessibleObject::get_accState(child, state);
   }
-  if (!IsDrawnByForm(*control)) {
+  if (!control->DrawnByForm()) {
     return AskWindowObject(*control, [state](IAccessible& object, VARIANT self) {
       return object.get_accState(self, state);
     });
@@ -163,24 +139,24 @@ HRESULT AccessibleFormClient::get_accState(VARIANT child, VARIANT* state) {
 }
 
 HRESULT AccessibleFormClient::get_accFocus(VARIANT* child) {
-  const FormPeer* form = FormPeer::FromWindow(form_);
-  const ControlPeer* focused = ControlPeer::FromHandle(GetFocus());
-  if (child == nullptr || form == nullptr || focused == nullptr || &focused->Form() != form) {
+  const AccessibleElements* form = AccessibleElementsOf(form_);
+  const long focused = form != nullptr ? form->FocusedChild() : 0;
+  if (child == nullptr || focused == 0) {
     return AccessibleObject::get_accFocus(child);
   }
-  return ChildVariant(ChildIdOf(*focused), child);
+  return ChildVariant(focused, child);
 }
 
 HRESULT AccessibleFormClient::accLocation(long* left, long* top, long* width, long* height,
                                           VARIANT child) {
-  const ControlPeer* control = ChildAt(child);
+  const AccessibleElement* control = ChildAt(child);
   if (control == nullptr) {
     return AccessibleObject::accLocation(left, top, width, height, child);
   }
   if (left == nullptr || top == nullptr || width == nullptr || height == nullptr) {
     return E_INVALIDARG;
   }
-  const RECT box = ScreenBounds(*control);
+  const RECT box = control->ScreenBox();
   *left = box.left;
   *top = box.top;
   *width = box.right - box.left;
@@ -189,11 +165,11 @@ HRESULT AccessibleFormClient::accLocation(long* left, long* top, long* width, lo
 }
 
 HRESULT AccessibleFormClient::accNavigate(long direction, VARIANT start, VARIANT* end) {
-  const FormPeer* form = FormPeer::FromWindow(form_);
+  const AccessibleElements* form = AccessibleElementsOf(form_);
   if (end == nullptr || form == nullptr) {
     return E_INVALIDARG;
   }
-  const long count = static_cast<long>(form->Controls().size());
+  const long count = static_cast<long>(form->ElementCount());
   long target = 0;
   if (IsSelf(start) && direction == NAVDIR_FIRSTCHILD) {
     target = 1;
@@ -213,15 +189,14 @@ HRESULT AccessibleFormClient::accNavigate(long direction, VARIANT start, VARIANT
 }
 
 HRESULT AccessibleFormClient::accHitTest(long x, long y, VARIANT* child) {
-  const FormPeer* form = FormPeer::FromWindow(form_);
+  const AccessibleElements* form = AccessibleElementsOf(form_);
   if (child == nullptr || form == nullptr) {
     return E_INVALIDARG;
   }
   // A later control lies above an earlier one.
-  const auto& controls = form->Controls();
-  for (std::size_t index = controls.size(); index > 0; --index) {
-    const ControlPeer& control = *controls[index - 1];
-    const RECT box = ScreenBounds(control);
+  for (std::size_t index = form->ElementCount(); index > 0; --index) {
+    const AccessibleElement& control = *form->ElementAt(index - 1);
+    const RECT box = control.ScreenBox();
     if (control.Shown() && PtInRect(&box, POINT{x, y}) != FALSE) {
       return ChildVariant(static_cast<long>(index), child);
     }

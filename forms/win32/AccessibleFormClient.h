@@ -2,7 +2,7 @@
 
 #include "AccessibleObject.h"
 
-class ControlPeer;
+class AccessibleElement;
 
 // A form's client area as screen readers see it: its children are the controls in the order
 // they were placed, each windowed one as its window's object and each one the form draws
@@ -25,12 +25,9 @@ class AccessibleFormClient final : public AccessibleObject {
 
  private:
   // The control a child id stands for, if any.
-  const ControlPeer* ChildAt(const VARIANT& child) const;
+  const AccessibleElement* ChildAt(const VARIANT& child) const;
   // A child as readers expect it: a windowed control's object, or the element's id.
   HRESULT ChildVariant(long index, VARIANT* answer) const;
 
   HWND form_;
 };
-
-// The child id of a control on its form.
-LONG ChildIdOf(const ControlPeer& control);

@@ -2,20 +2,12 @@
 
 #include "Windows.h"
 
-namespace {
-
-bool assumedOn = false;
-
-}  // namespace
+bool HighContrastAssumedOn = false;
 
 bool HighContrastOn() {
   HIGHCONTRASTW mode{};
   mode.cbSize = sizeof(mode);
   const bool on = SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(mode), &mode, 0) != FALSE &&
                   (mode.dwFlags & HCF_HIGHCONTRASTON) != 0;
-  return on || assumedOn;
-}
-
-void AssumeHighContrastForTests(bool on) {
-  assumedOn = on;
+  return on || HighContrastAssumedOn;
 }

@@ -1,6 +1,6 @@
 #include "MessageLoop.h"
 
-#include "Peers.h"
+#include "Win32Form.h"
 
 void RunMessageLoop() {
   MSG message;
@@ -10,8 +10,8 @@ void RunMessageLoop() {
 }
 
 void DeliverMessage(const MSG& message) {
-  FormPeer* form = FormPeer::FromWindow(message.hwnd);
-  if (form != nullptr && form->HandleKey(message)) {
+  Win32Form* form = Win32Form::FromWindow(message.hwnd);
+  if (form != nullptr && form->ForwardKey(message)) {
     return;
   }
   TranslateMessage(&message);

@@ -2,10 +2,9 @@
 #include <string>
 
 #include "MessageBoxText.h"
-#include "Peers.h"
-#include "TApplication.h"
 #include "Text.h"
 #include "UnseenDirectionControls.h"
+#include "Win32Form.h"
 #include "shared/BoxText.h"
 #include "shared/Native.h"
 #include "shared/TextDirection.h"
@@ -23,10 +22,9 @@ std::string NativeLowerCase(std::string_view text) {
 void ShowNativeMessageBox(const MessageBoxRequest& request) {
   // Owned by the main form while it is on screen, so that it takes no input meanwhile and is
   // active again afterwards; otherwise the box holds up every window of the program.
-  const TForm* main = Application->MainForm();
-  HWND owner = main != nullptr && IsWindowVisible(main->Peer().Handle()) != FALSE
-                   ? main->Peer().Handle()
-                   : nullptr;
+  const Win32Form* main = Win32Form::Main();
+  HWND owner =
+      main != nullptr && IsWindowVisible(main->Handle()) != FALSE ? main->Handle() : nullptr;
   UINT style = MB_OK | (owner == nullptr ? MB_TASKMODAL : 0);
   if (request.Icon == MessageBoxIcon::Stop) {
     style |= MB_ICONSTOP;

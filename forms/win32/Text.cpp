@@ -25,9 +25,13 @@ std::string Narrow(std::wstring_view text) {
   return narrow;
 }
 
-std::string WindowText(HWND window) {
+std::wstring WideWindowText(HWND window) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
   const int length = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
   text.resize(static_cast<std::size_t>(length));
-  return Narrow(text);
+  return text;
+}
+
+std::string WindowText(HWND window) {
+  return Narrow(WideWindowText(window));
 }

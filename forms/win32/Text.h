@@ -10,5 +10,6 @@
 std::wstring Widen(std::string_view text);
 std::string Narrow(std::wstring_view text);
 
-// A window's text as UTF-8.
+// A window's text, as the system holds it and as UTF-8.
+std::wstring WideWindowText(HWND window);
 std::string WindowText(HWND window);

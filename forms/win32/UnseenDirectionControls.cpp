@@ -7,16 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "Text.h"
+
 namespace {
 
 constexpr UINT_PTR SubclassId = 0x42C0;
-
-std::wstring TextOf(HWND window) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(
-      static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
 
 // One line of text at the given place, laid out and drawn by Uniscribe.
 void DrawLine(HDC context, std::wstring_view line, int x, int y) {
@@ -50,7 +45,7 @@ void Paint(HWND text) {
       SelectObject(context, reinterpret_cast<HFONT>(SendMessageW(text, WM_GETFONT, 0, 0)));
   TEXTMETRICW metrics{};
   GetTextMetricsW(context, &metrics);
-  const std::wstring whole = TextOf(text);
+  const std::wstring whole = WideWindowText(text);
   int y = 0;
   for (std::size_t from = 0; from <= whole.size();) {
     std::size_t end = whole.find(L'\n', from);

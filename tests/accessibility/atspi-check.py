@@ -19,15 +19,21 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 HEADING = "Ваши биоритмы гармоничны по : "
 NO_HARMONY = "Ваши биоритмы не гармоничны ни по одному из циклов"
+# The default dates' verdict as a reader says it: the heading, then the result line, both
+# without the blanks that place them.
+DEFAULT_VERDICT = "Ваши биоритмы гармоничны по : T1/4  T2/4"
 FIELDS = ["Партнер № 1, Число", "Партнер № 1, Месяц", "Партнер № 1, Год",
           "Партнер № 2, Число", "Партнер № 2, Месяц", "Партнер № 2, Год"]
 START, EXIT = "Запуск расчета", "Выход"
 
 # The window's controls in the order they are created: name as read, role, the designed box
 # relative to the client area (width and height None where the control sizes itself to its
-# text), and whether it shows at start.
+# text), and whether it shows at start. A verdict is named by what a reader announces while it
+# is shown, and by nothing while it is hidden.
 LABEL, NOTE, BUTTON, TEXT = (pyatspi.ROLE_LABEL, pyatspi.ROLE_NOTIFICATION,
                              pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT)
+RESULT_LINE = ("", NOTE, (536, 272, None, None), False)
+MESSAGE = ("", NOTE, (136, 272, None, None), False)
 CONTROLS = [
     ("Совместимость партнеров по космобиоритмам", LABEL, (48, 32, None, None), True),
     ("Партнер № 1", LABEL, (40, 152, 129, 25), True),
@@ -38,7 +44,7 @@ CONTROLS = [
     ("  цикл \u04221= 23.69 дня ", LABEL, (616, 9, 180, 16), True),
     ("  цикл \u04222= 28.43 дня", LABEL, (616, 25, 180, 16), True),
     ("  цикл \u04223 = 33.16 дня", LABEL, (616, 41, 180, 16), True),
-    ("Label1", NOTE, (536, 272, None, None), False),
+    RESULT_LINE,
     ("  цикл T4 =\u04221/4 ", LABEL, (616, 56, 180, 16), True),
     ("  цикл T5 =\u04222/4 ", LABEL, (616, 72, 180, 16), True),
     ("  цикл T6 = \u04223/4 ", LABEL, (616, 88, 180, 16), True),
@@ -50,7 +56,7 @@ CONTROLS = [
     (FIELDS[4], TEXT, (296, 194, 50, 28), True),
     (FIELDS[5], TEXT, (392, 194, 50, 28), True),
     (HEADING, LABEL, (128, 272, None, None), False),
-    (NO_HARMONY, NOTE, (136, 272, None, None), False),
+    MESSAGE,
     (EXIT, BUTTON, (0, 312, 83, 33), True),
 ]
 DEFAULTS = ["08", "02", "1955", "22", "11", "1959"]
@@ -72,6 +78,10 @@ def relative(accessible, client):
     x, y, width, height = extents(accessible)
     cx, cy, _, _ = extents(client)
     return x - cx, y - cy, width, height
+
+
+def control(client, row):
+    return client.getChildAtIndex(CONTROLS.index(row))
 
 
 def shown(accessible):
@@ -160,18 +170,18 @@ def set_fields(application, values):
 
 
 def check_runs(checks, application, client, log):
-    label1 = named(application, "Label1")
+    label1 = control(client, RESULT_LINE)
     heading = named(application, HEADING)
-    message = named(application, NO_HARMONY)
+    message = control(client, MESSAGE)
 
     log.take()
     run(checks, application, "keys")
     said = announcements(checks, log, "a run with the default dates")
     checks.equal(len(said), 1, "announcements of a run with the default dates")
     if said:
-        checks.equal(announced_text(said[0][2]), [HEADING, "   T1/4  T2/4"],
+        checks.equal(announced_text(said[0][2]), [DEFAULT_VERDICT],
                      "the default dates' announcement")
-    checks.equal(label1.name, "   T1/4  T2/4", "the result line's text")
+    checks.equal(label1.name, DEFAULT_VERDICT, "the result line's name")
     checks.expect(shown(label1) and shown(heading) and not shown(message),
                   "the harmony verdict's objects showing and visible, the message not")
     checks.equal(relative(label1, client)[:2], (536, 272), "the result line's place")
@@ -190,14 +200,17 @@ def check_runs(checks, application, client, log):
         checks.expect(shown(message) and not shown(label1) and not shown(heading),
                       f"after no-harmony run {attempt + 1}, the message showing and visible, "
                       "the harmony verdict not")
+        checks.equal(label1.name, "", f"the hidden result line's name after no-harmony run "
+                     f"{attempt + 1}")
     checks.equal(relative(message, client)[:2], (136, 272), "the no-harmony message's place")
 
     set_fields(application, DEFAULTS)
     log.take()
     run(checks, application, "action")
     said = announcements(checks, log, "a harmony run after a no-harmony one")
-    checks.equal([announced_text(s[2]) for s in said], [[HEADING, "   T1/4  T2/4"]],
+    checks.equal([announced_text(s[2]) for s in said], [[DEFAULT_VERDICT]],
                  "announcements of a harmony run after a no-harmony one")
+    checks.equal(message.name, "", "the hidden no-harmony message's name")
 
 
 def alerts(application):
@@ -206,7 +219,7 @@ def alerts(application):
             and application.getChildAtIndex(i).getRole() == pyatspi.ROLE_ALERT]
 
 
-def check_error_box(checks, application):
+def check_error_box(checks, application, client):
     set_fields(application, ["x"])
     named(application, START).queryAction().doAction(0)
     shown_alerts = wait_for(lambda: alerts(application), 5)
@@ -229,6 +242,10 @@ def check_error_box(checks, application):
     checks.expect(wait_for(lambda: not alerts(application), 5), "the box closes with Enter")
     checks.equal(named(application, FIELDS[0]).queryText().getText(0, -1), "x",
                  "the field's text after the box")
+    # The failed run hid the last verdict: nothing of it is left to be read.
+    verdicts = [control(client, RESULT_LINE), control(client, MESSAGE)]
+    checks.equal([(shown(v), v.name) for v in verdicts], [(False, "")] * 2,
+                 "the verdicts shown and their names after the failed run")
     set_fields(application, DEFAULTS)
 
 
@@ -274,7 +291,7 @@ def window_checks(program):
         client = check_tree(checks, application)
         check_tab_order(checks, log)
         check_runs(checks, application, client, log)
-        check_error_box(checks, application)
+        check_error_box(checks, application, client)
         check_field_texts(checks, application)
         checks.equal(timed(lambda: application.name, ANSWER_BOUND, "the application's name"),
                      "biocompat", "the program still answers")

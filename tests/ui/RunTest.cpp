@@ -29,9 +29,53 @@ class RunTest : public QObject {
     // The result line follows its text from its designed corner.
     QCOMPARE(form.Label1->Left(), 536);
     QCOMPARE(form.Label1->Top(), 272);
-    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(WidgetOf(*form.Label1));
-    QCOMPARE(line->text(QAccessible::Name), QStringLiteral("   T1/4  T2/4"));
     QVERIFY(fixture.Boxes().empty());
+  }
+
+  // A reader reads a verdict by what the layer announces while it is shown, and nothing of one
+  // that has gone: a failed run leaves no verdict to be read.
+  void namesTheShownVerdictByItsAnnouncementOnly_data() {
+    QTest::addColumn<QString>("day1");
+    QTest::addColumn<QString>("day2");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("noHarmony");
+    QTest::newRow("harmony") << "1"
+                             << "25"
+                             << "Ваши биоритмы гармоничны по : T1  T1/4  T3/4"
+                             << "";
+    QTest::newRow("no harmony") << "1"
+                                << "2"
+                                << ""
+                                << "Ваши биоритмы не гармоничны ни по одному из циклов";
+    QTest::newRow("a failed run") << "8 "
+                                  << "2"
+                                  << ""
+                                  << "";
+  }
+
+  void namesTheShownVerdictByItsAnnouncementOnly() {
+    QFETCH(QString, day1);
+    QFETCH(QString, day2);
+    QFETCH(QString, line);
+    QFETCH(QString, noHarmony);
+    WindowFixture fixture;
+    TForm1& form = fixture.Form();
+    const auto accessibleOf = [](const TControl& control) {
+      return QAccessible::queryAccessibleInterface(WidgetOf(control));
+    };
+    // Each of the two verdicts shown once before.
+    for (const char* days : {"1 25", "1 2"}) {
+      const QStringList day = QString(days).split(' ');
+      fixture.SetDaysInMay1990(day[0].toUtf8().constData(), day[1].toUtf8().constData());
+      QTest::mouseClick(WidgetOf(*form.Button1), Qt::LeftButton);
+    }
+    fixture.SetDaysInMay1990(day1.toUtf8().constData(), day2.toUtf8().constData());
+    QTest::mouseClick(WidgetOf(*form.Button1), Qt::LeftButton);
+    for (const auto& [verdict, name] :
+         {std::pair<const TControl*, QString>{form.Label1, line}, {form.StaticText2, noHarmony}}) {
+      QCOMPARE(accessibleOf(*verdict)->role(), QAccessible::Notification);
+      QCOMPARE(accessibleOf(*verdict)->text(QAccessible::Name), name);
+    }
   }
 
   // Each run hides what the run before showed: only the new verdict is on screen.

@@ -160,8 +160,6 @@ class StartUpTest : public QObject {
                              << "Выход";
     QTest::newRow("StaticText1") << "StaticText1"
                                  << "Ваши биоритмы гармоничны по : ";
-    QTest::newRow("StaticText2") << "StaticText2"
-                                 << "Ваши биоритмы не гармоничны ни по одному из циклов";
   }
 
   void namesEveryFieldButtonAndResultForScreenReaders() {

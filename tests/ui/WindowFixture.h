@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "RecordedForm.h"
-#include "qt/Peers.h"
+#include "WidgetSeam.h"
 
 // The recorded form, driven through Qt.
 class WindowFixture : public RecordedForm {

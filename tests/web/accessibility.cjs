@@ -92,11 +92,24 @@ run(async (t) => {
     await setField(page, 'Edit6', '02');
     await setField(page, 'Edit7', '1955');
     await page.click('#Button1');
+    // The heading and the result line, each without the spaces that only place it on screen.
     assert.deepEqual(await announcements(page), [
-      'Ваши биоритмы гармоничны по :     T1/4  T2/4',
-      'Ваши биоритмы гармоничны по :     T1/4  T2/4',
+      'Ваши биоритмы гармоничны по : T1/4  T2/4',
+      'Ваши биоритмы гармоничны по : T1/4  T2/4',
       'Ваши биоритмы не гармоничны ни по одному из циклов',
     ]);
+  });
+
+  await t.check('a run that fails leaves no verdict in the live region', async () => {
+    await setField(page, 'Edit5', '08');
+    await page.click('#Button1');
+    assert.ok(await page.evaluate(() => document.querySelector('[role=status]').textContent));
+    await setField(page, 'Edit1', '8 ');
+    await page.click('#Button1');
+    assert.equal(await page.evaluate(() => document.querySelector('[role=status]').textContent),
+                 '');
+    await page.keyboard.press('Enter');
+    await setField(page, 'Edit1', '08');
   });
 
   await t.check('axe-core: no violation with either verdict showing', async () => {
@@ -108,6 +121,7 @@ run(async (t) => {
   });
 
   await t.check('the error box is a modal alert dialog, its caption and text read', async () => {
+    const heardBefore = (await announcements(page)).length;
     await typeInto(page, 'Edit1', '8 ');
     await page.click('#Button1');
     const nodes = await tree(page);
@@ -120,7 +134,8 @@ run(async (t) => {
     // The form behind the box is out of reach.
     assert.ok(!nodes.some((n) => n.role === 'textbox'), 'the fields are still reachable');
     assert.equal((await control(page, 'Label1')).shown, false);
-    assert.equal((await announcements(page)).length, 4, 'an error was announced as a verdict');
+    assert.equal((await announcements(page)).length, heardBefore,
+                 'an error was announced as a verdict');
   });
 
   await t.check('axe-core: no violation with the error box open', async () => {

@@ -2,7 +2,7 @@
 // The form's keyboard: Tab and Shift+Tab through the designed tab order, wrapping at the ends,
 // entering a field selecting its text; Space clicks the focused button; Enter in a field and
 // Escape anywhere click nothing.
-const {assert, run, control, focusedName, box} = require('./harness.cjs');
+const {assert, run, control, focusedName, box, setField} = require('./harness.cjs');
 
 const tabOrder = ['Button1', 'Edit1', 'Edit2', 'Edit3', 'Edit5', 'Edit6', 'Edit7', 'BitBtn1'];
 
@@ -50,6 +50,32 @@ run(async (t) => {
     assert.equal((await control(page, 'StaticText2')).shown, false);
     assert.equal(await page.evaluate(() => document.documentElement.dataset.state), 'ready');
   });
+
+  // Held, a key repeats: the start button runs once however long it is held, as on the
+  // desktops. With an error in a field each run would open a box.
+  for (const key of ['Enter', 'Space']) {
+    await t.check(`a held ${key} runs the start button once`, async () => {
+      await setField(page, 'Edit1', '8 ');
+      await page.focus('#Button1');
+      await page.evaluate(() => {
+        window.boxesOpened = 0;
+        window.boxWatch = window.boxWatch || new MutationObserver((changes) => {
+          for (const change of changes) {
+            window.boxesOpened += [...change.addedNodes].filter((n) => n.tagName == 'DIALOG').length;
+          }
+        });
+        window.boxWatch.observe(document.body, {childList: true});
+      });
+      for (let i = 0; i < 10; ++i) await page.keyboard.down(key);
+      await page.keyboard.up(key);
+      await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 100)));
+      assert.equal(await page.evaluate(() => window.boxesOpened), 1);
+      if (await box(page)) await page.keyboard.press('Escape');
+      assert.equal(await box(page), null);
+      await setField(page, 'Edit1', '08');
+      await page.focus('#Button1');
+    });
+  }
 
   await t.check('Space clicks the focused start button', async () => {
     await page.keyboard.press('Space');

@@ -3,7 +3,7 @@
 #include "ProgramResources.h"
 #include "TApplication.h"
 #include "Unit1.h"
-#include "win32/Peers.h"
+#include "win32/testing/Win32TestSupport.h"
 
 namespace {
 

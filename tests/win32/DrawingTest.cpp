@@ -93,7 +93,7 @@ TEST(Drawing, TheExitButtonDrawsItsGlyphLeftOfItsCaption) {
   // Inside the button's frame, whose shadow is dark too.
   const std::vector<int> caption = canvas.ColumnsWith(GetSysColor(COLOR_WINDOWTEXT), 3);
   ASSERT_FALSE(caption.empty());
-  const SIZE text = TextSizeOnScreen(form.BitBtn1->Peer().Font(), L"Выход");
+  const SIZE text = TextSizeOnScreen(NativeOf(*form.BitBtn1).Font(), L"Выход");
   const int glyphLeft = (83 - (18 + 4 + text.cx)) / 2;
   // The picture's first and last columns with outline are 1 and 16 of 18.
   EXPECT_EQ(glyph.front(), glyphLeft + 1);
@@ -132,7 +132,7 @@ TEST(Drawing, LabelsFillTheirBoxAndDrawTheirTextFromTheTopLeft) {
     const std::vector<int> ink = canvas.ColumnsWith(
         c.Label->Name() == "StaticText1" ? RGB(255, 0, 0) : GetSysColor(COLOR_WINDOWTEXT));
     ASSERT_FALSE(ink.empty()) << c.Label->Name();
-    EXPECT_LE(ink.front(), c.Label->Peer().Padding() + 2) << c.Label->Name();
+    EXPECT_LE(ink.front(), NativeOf(*c.Label).Padding() + 2) << c.Label->Name();
   }
 }
 
@@ -208,23 +208,22 @@ TEST(Drawing, ControlsDrawWithTheirDesignedFontsOneGdiFontForEach) {
            Case{form.Label15, -13, false, form.Label9},
        }) {
     LOGFONTW font{};
-    ASSERT_NE(GetObjectW(c.Control->Peer().Font(), sizeof(font), &font), 0) << c.Control->Name();
+    ASSERT_NE(GetObjectW(NativeOf(*c.Control).Font(), sizeof(font), &font), 0) << c.Control->Name();
     EXPECT_EQ(font.lfHeight, c.Height) << c.Control->Name();
     EXPECT_EQ(font.lfUnderline != FALSE, c.Underline) << c.Control->Name();
     // What a native control draws with itself; the layer draws labels with the font it holds.
-    if (c.Control->Peer().Kind() != ControlKind::Label &&
-        c.Control->Peer().Kind() != ControlKind::StaticText) {
+    if (c.Control->Kind() != ControlKind::Label && c.Control->Kind() != ControlKind::StaticText) {
       EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(HandleOf(*c.Control), WM_GETFONT, 0, 0)),
-                c.Control->Peer().Font())
+                NativeOf(*c.Control).Font())
           << c.Control->Name();
     }
     if (c.SameFontAs != nullptr) {
-      EXPECT_EQ(c.Control->Peer().Font(), c.SameFontAs->Peer().Font()) << c.Control->Name();
+      EXPECT_EQ(NativeOf(*c.Control).Font(), NativeOf(*c.SameFontAs).Font()) << c.Control->Name();
     }
   }
   // Unlike fonts stay apart.
-  EXPECT_NE(form.Label2->Peer().Font(), form.Label1->Peer().Font());
-  EXPECT_NE(form.Label3->Peer().Font(), form.Button1->Peer().Font());
+  EXPECT_NE(NativeOf(*form.Label2).Font(), NativeOf(*form.Label1).Font());
+  EXPECT_NE(NativeOf(*form.Label3).Font(), NativeOf(*form.Button1).Font());
 }
 
 // The form draws its labels itself: a label that changes has its own box drawn again, where it

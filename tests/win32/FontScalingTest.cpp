@@ -6,6 +6,7 @@
 #include "FormFixture.h"
 #include "Unit1Form.h"
 #include "win32/Fonts.h"
+#include "win32/Text.h"
 
 namespace {
 
@@ -64,13 +65,13 @@ TEST(FontScaling, HeadingsKeepTheirShapeAtTheScreensScale) {
   TForm1& form = fixture.Form();
   const double scale = ScreenDotsPerInch() / 96.0;
   ASSERT_GT(scale, 1.1);
-  for (const TControl* heading : {form.Label7, form.Label6, form.Label8}) {
+  for (const TLabel* heading : {form.Label7, form.Label6, form.Label8}) {
     // At 96 dots per inch the heading's font is the designed one itself.
     HFONT designed =
-        MakeFont(DesignedFontOf(heading->Name()), CharsetFor(heading->Peer().Caption()));
-    const Ink atDesign = InkOf(heading->Peer().Caption(), designed);
+        MakeFont(DesignedFontOf(heading->Name()), CharsetFor(Widen(heading->Caption())));
+    const Ink atDesign = InkOf(Widen(heading->Caption()), designed);
     DeleteObject(designed);
-    const Ink scaled = InkOf(heading->Peer().Caption(), heading->Peer().Font());
+    const Ink scaled = InkOf(Widen(heading->Caption()), NativeOf(*heading).Font());
     EXPECT_NEAR(scaled.Height, atDesign.Height * scale, atDesign.Height * scale * 0.1)
         << heading->Name() << " at " << ScreenDotsPerInch() << " dpi";
     EXPECT_NEAR(scaled.Width, atDesign.Width * scale, atDesign.Width * scale * 0.1)

@@ -22,7 +22,7 @@ FormFixture::~FormFixture() {
 }
 
 bool FormFixture::ShowAndActivate() {
-  Form().Peer().ShowAtStart();
+  NativeOf(Form()).ShowAtStart();
   SetForegroundWindow(Window());
   return WaitUntilActive();
 }

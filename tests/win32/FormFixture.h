@@ -4,7 +4,7 @@
 #include <string>
 
 #include "RecordedForm.h"
-#include "win32/Peers.h"
+#include "win32/testing/Win32TestSupport.h"
 
 // The recorded form, driven with messages through the layer's own message handling.
 class FormFixture : public RecordedForm {

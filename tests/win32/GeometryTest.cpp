@@ -8,6 +8,7 @@
 
 #include "FormFixture.h"
 #include "win32/Fonts.h"
+#include "win32/Text.h"
 
 namespace {
 
@@ -155,13 +156,13 @@ TEST(Geometry, ControlsSitAtTheirDesignedClientAreaPlaces) {
   // pixels more on each side.
   EXPECT_EQ(form.Label2->Left(), 48);
   EXPECT_EQ(form.Label2->Top(), 32);
-  const SIZE title = TextSizeOnScreen(form.Label2->Peer().Font(), form.Label2->Peer().Caption());
+  const SIZE title = TextSizeOnScreen(NativeOf(*form.Label2).Font(), Widen(form.Label2->Caption()));
   EXPECT_EQ(form.Label2->Width(), title.cx);
   EXPECT_EQ(form.Label2->Height(), title.cy);
   EXPECT_EQ(form.StaticText1->Left(), 128);
   EXPECT_EQ(form.StaticText1->Top(), 272);
   const SIZE heading =
-      TextSizeOnScreen(form.StaticText1->Peer().Font(), form.StaticText1->Peer().Caption());
+      TextSizeOnScreen(NativeOf(*form.StaticText1).Font(), Widen(form.StaticText1->Caption()));
   EXPECT_EQ(form.StaticText1->Width(), heading.cx + 4);
   EXPECT_EQ(form.StaticText1->Height(), heading.cy + 4);
 }

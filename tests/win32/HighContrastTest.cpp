@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "FormFixture.h"
-#include "win32/HighContrast.h"
 #include "win32/MessageLoop.h"
 
 namespace {
@@ -89,7 +88,7 @@ Shown ShownIn(HWND form, RECT box) {
 RECT TextArea(const TControl& control) {
   RECT area{control.Left(), control.Top(), control.Left() + control.Width(),
             control.Top() + control.Height()};
-  switch (control.Peer().Kind()) {
+  switch (control.Kind()) {
     case ControlKind::Edit:
       InflateRect(&area, -3, -3);
       break;

@@ -11,7 +11,7 @@ TEST(Run, TheDefaultsGiveCyclesFourAndFiveAndTheLineFitsItsText) {
   EXPECT_EQ(form.Label1->Caption(), "   T1/4  T2/4");
   EXPECT_TRUE(fixture.Boxes().empty());
   // The result line takes the size of its text, from its designed corner.
-  const SIZE text = TextSizeOnScreen(form.Label1->Peer().Font(), L"   T1/4  T2/4");
+  const SIZE text = TextSizeOnScreen(NativeOf(*form.Label1).Font(), L"   T1/4  T2/4");
   EXPECT_EQ(form.Label1->Left(), 536);
   EXPECT_EQ(form.Label1->Top(), 272);
   EXPECT_EQ(form.Label1->Width(), text.cx);

@@ -26,7 +26,7 @@ TEST(Scaling, ScalesControlsAndFontsButNotTheWindow) {
   EXPECT_TRUE(scaledFrom(form.Edit7->Height(), 28));
   EXPECT_TRUE(scaledFrom(form.BitBtn1->Top(), 312));
   LOGFONTW font{};
-  GetObjectW(form.Edit1->Peer().Font(), sizeof(font), &font);
+  GetObjectW(NativeOf(*form.Edit1).Font(), sizeof(font), &font);
   EXPECT_TRUE(scaledFrom(-font.lfHeight, 16)) << font.lfHeight;
 
   RECT outer;

@@ -48,5 +48,5 @@ TEST(StartUp, ShowsTheLegendLetterForLetter) {
   EXPECT_EQ(form.Label13->Caption(), "  цикл T4 =\u04221/4 ");
   EXPECT_EQ(form.Label15->Caption(), "  цикл T6 = \u04223/4 ");
   // What screen readers read.
-  EXPECT_EQ(Narrow(form.Label13->Peer().AccessibleName()), "  цикл T4 =\u04221/4 ");
+  EXPECT_EQ(Narrow(NativeOf(*form.Label13).AccessibleName()), "  цикл T4 =\u04221/4 ");
 }

@@ -339,7 +339,8 @@ TEST_F(ScreenReader, TreeNamesRolesValuesAndStates) {
       {"  цикл Т1= 23.69 дня ", ROLE_SYSTEM_STATICTEXT, "", Label},
       {"  цикл Т2= 28.43 дня", ROLE_SYSTEM_STATICTEXT, "", Label},
       {"  цикл Т3 = 33.16 дня", ROLE_SYSTEM_STATICTEXT, "", Label},
-      {"Ваши биоритмы гармоничны по : Label1", ROLE_SYSTEM_ALERT, "", Hidden},
+      // The verdicts, hidden: nothing to read, not even an earlier run's.
+      {"", ROLE_SYSTEM_ALERT, "", Hidden},
       {"  цикл T4 =Т1/4 ", ROLE_SYSTEM_STATICTEXT, "", Label},
       {"  цикл T5 =Т2/4 ", ROLE_SYSTEM_STATICTEXT, "", Label},
       {"  цикл T6 = Т3/4 ", ROLE_SYSTEM_STATICTEXT, "", Label},
@@ -351,7 +352,7 @@ TEST_F(ScreenReader, TreeNamesRolesValuesAndStates) {
       {"Партнер № 2, Месяц", ROLE_SYSTEM_TEXT, "11", Focusable},
       {"Партнер № 2, Год", ROLE_SYSTEM_TEXT, "1959", Focusable},
       {Heading, ROLE_SYSTEM_STATICTEXT, "", Hidden},
-      {NoHarmony, ROLE_SYSTEM_ALERT, "", Hidden},
+      {"", ROLE_SYSTEM_ALERT, "", Hidden},
       {"Выход", ROLE_SYSTEM_PUSHBUTTON, "", Focusable},
   };
   const std::vector<Element> opened = Tree(form_);
@@ -396,6 +397,37 @@ TEST_F(ScreenReader, RunAlertsWithTheVerdict) {
   Press({VK_RETURN});
   WaitForEvent(EVENT_SYSTEM_ALERT);
   ExpectVerdictAnnounced(NoHarmony);
+}
+
+// A run that fails after one that gave a verdict: the verdict leaves the screen, and nothing a
+// reader is told or comes upon still says it, as if it were the new one.
+TEST_F(ScreenReader, AFailedRunLeavesNoEarlierVerdictToRead) {
+  Press({VK_RETURN});
+  WaitForEvent(EVENT_SYSTEM_ALERT);
+  ExpectVerdictAnnounced(Harmony);
+
+  // "8 " in partner 1's day, then round to the start button.
+  Press({VK_TAB, '8', VK_SPACE});
+  Press({VK_TAB, VK_TAB, VK_TAB, VK_TAB, VK_TAB, VK_TAB, VK_TAB});
+  ASSERT_EQ(FocusedName(), "Запуск расчета");
+  Events.clear();
+  Press({VK_RETURN});
+  WaitForEvent(EVENT_OBJECT_FOCUS);  // the error box takes the focus
+  ASSERT_FALSE(EventsOf(EVENT_OBJECT_FOCUS).empty());
+  Press({VK_RETURN});  // and gives it back as it closes
+  for (int attempt = 0; attempt < 100 && FocusedName() != "Запуск расчета"; ++attempt) {
+    Pump(std::chrono::milliseconds(50));
+  }
+  ASSERT_EQ(FocusedName(), "Запуск расчета");
+
+  EXPECT_TRUE(EventsOf(EVENT_SYSTEM_ALERT).empty());
+  for (const Event& event : Events) {
+    EXPECT_EQ(event.Object.Name.find("T1/4"), std::string::npos)
+        << event.Kind << ": " << event.Object.Name;
+  }
+  for (const Element& element : Tree(form_)) {
+    EXPECT_EQ(element.Name.find("T1/4"), std::string::npos) << element.Name;
+  }
 }
 
 // Tab goes round the tab stops, and each one tells the reader its name as it takes the focus.
