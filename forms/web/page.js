@@ -15,6 +15,8 @@ mergeInto(LibraryManager.library, {
     openBox: null,
     canvas: null,
     boxCount: 0,
+    // Milliseconds: far more than a screen reader takes to handle the focus's return.
+    closedBoxLingers: 2000,
 
     element: function(tag, className, parent) {
       var node = document.createElement(tag);
@@ -62,13 +64,17 @@ mergeInto(LibraryManager.library, {
       parent.appendChild(svg);
     },
 
-    // One box at a time, modal in the page: the rest of the page takes no input meanwhile.
+    // One box at a time, modal in the page: a cover takes the pointer and the box keeps the
+    // keyboard, so the rest of the page takes no input meanwhile. Not showModal(): the page it
+    // makes inert leaves the screen readers' tree, and a reader then says nothing when the focus
+    // goes into the box or back, and reads the page's live region again as new.
     showBox: function(box) {
       var page = BiocompatPage;
       page.boxCount += 1;
       var id = 'box-' + page.boxCount;
-      var dialog = page.element('dialog', 'box', document.body);
-      dialog.setAttribute('role', 'alertdialog');
+      var cover = page.element('div', 'box-cover');
+      var dialog = page.element('dialog', 'box');
+      dialog.setAttribute('role', 'dialog');
       dialog.setAttribute('aria-modal', 'true');
       dialog.setAttribute('aria-labelledby', id + '-caption');
       dialog.setAttribute('aria-describedby', id + '-text');
@@ -89,31 +95,46 @@ mergeInto(LibraryManager.library, {
 
       var returnFocus = document.activeElement;
       var close = function() {
-        dialog.close();
-        dialog.remove();
+        if (page.openBox !== dialog) return;
         page.openBox = null;
-        // For browsers that do not give the focus back themselves.
+        cover.remove();
         if (returnFocus && returnFocus.isConnected && typeof returnFocus.focus == 'function') {
           returnFocus.focus();
         }
+        // The box goes from sight at once but from the readers' tree only at the next key or
+        // click, or a while later: a reader that finds the focus's last place gone says nothing
+        // of its new one.
+        dialog.dataset.closed = '';
+        var timer = setTimeout(removeClosed, page.closedBoxLingers);
+        function removeClosed() {
+          clearTimeout(timer);
+          removeEventListener('keydown', removeClosed, true);
+          removeEventListener('mousedown', removeClosed, true);
+          dialog.remove();
+        }
+        addEventListener('keydown', removeClosed, true);
+        addEventListener('mousedown', removeClosed, true);
         var next = page.boxes.shift();
         if (next) page.showBox(next);
       };
       ok.addEventListener('click', close);
-      // Escape closes the box as its OK button does.
-      dialog.addEventListener('cancel', function(event) {
-        event.preventDefault();
-        close();
-      });
-      // The box's one button keeps the focus, also when the pointer presses elsewhere.
+      // The box's one button keeps the focus, also when the pointer presses elsewhere; Escape
+      // closes the box as its OK button does.
       dialog.addEventListener('keydown', function(event) {
         if (event.key == 'Tab') event.preventDefault();
+        if (event.key == 'Escape') {
+          event.preventDefault();
+          close();
+        }
       });
-      dialog.addEventListener('mousedown', function(event) {
+      var keepFocus = function(event) {
         if (event.target !== ok) event.preventDefault();
-      });
+      };
+      dialog.addEventListener('mousedown', keepFocus);
+      cover.addEventListener('mousedown', keepFocus);
       page.openBox = dialog;
-      dialog.showModal();
+      document.body.append(cover, dialog);
+      dialog.show();
       ok.focus();
     },
 
