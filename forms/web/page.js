@@ -154,6 +154,8 @@ mergeInto(LibraryManager.library, {
       var again = page.element('button', 'ended-again', ended);
       again.type = 'button';
       again.textContent = startAgain;
+      // The focus lands on the button; screen readers read the end with it.
+      again.setAttribute('aria-describedby', 'ended-text');
       again.addEventListener('click', function() {
         location.reload();
       });
@@ -180,6 +182,8 @@ mergeInto(LibraryManager.library, {
     closeBox.type = 'button';
     closeBox.tabIndex = -1;
     closeBox.setAttribute('aria-label', UTF8ToString(closeBoxName));
+    // The pointer's, like a desktop window's frame, which screen readers do not read as content.
+    closeBox.setAttribute('aria-hidden', 'true');
     closeBox.textContent = '\u00d7';
     closeBox.addEventListener('click', function() {
       _biocompat_web_close();
@@ -197,9 +201,11 @@ mergeInto(LibraryManager.library, {
     };
     client.addEventListener('keydown', forward);
     client.addEventListener('keyup', forward);
+    // Out of the readers' way while it has nothing to say: an empty status bar is still named.
     var announcer = page.element('div', 'announcer', frame);
     announcer.setAttribute('role', 'status');
     announcer.setAttribute('aria-live', 'polite');
+    announcer.setAttribute('aria-hidden', 'true');
     page.program.setAttribute('aria-labelledby', 'form-caption');
     page.frame = frame;
     page.client = client;
@@ -271,11 +277,23 @@ mergeInto(LibraryManager.library, {
 
   biocompat_page_set_bounds__deps: ['$BiocompatPage'],
   biocompat_page_set_bounds: function(id, left, top, width, height) {
-    var style = BiocompatPage.controls[id].style;
+    var node = BiocompatPage.controls[id];
+    var style = node.style;
     style.left = left + 'px';
     style.top = top + 'px';
     style.width = width + 'px';
     style.height = height + 'px';
+    // Screen readers read in the page's order: the controls of one row go left to right, as
+    // seen, whatever the order they were made in.
+    var rightOfIt = Array.prototype.filter.call(node.parentNode.children, function(other) {
+      return other.compareDocumentPosition(node) & Node.DOCUMENT_POSITION_FOLLOWING &&
+             other.style.top == style.top && parseInt(other.style.left, 10) > left;
+    });
+    var after = node;
+    rightOfIt.forEach(function(other) {
+      after.after(other);
+      after = other;
+    });
   },
 
   biocompat_page_set_shown__deps: ['$BiocompatPage'],
@@ -380,13 +398,16 @@ mergeInto(LibraryManager.library, {
     if (!announcer) return;
     var line = document.createElement('p');
     line.textContent = UTF8ToString(text);
+    announcer.removeAttribute('aria-hidden');
     announcer.replaceChildren(line);
   },
 
   biocompat_page_unannounce__deps: ['$BiocompatPage'],
   biocompat_page_unannounce: function() {
     var announcer = BiocompatPage.announcer;
-    if (announcer) announcer.replaceChildren();
+    if (!announcer) return;
+    announcer.replaceChildren();
+    announcer.setAttribute('aria-hidden', 'true');
   },
 
   biocompat_page_box__deps: ['$BiocompatPage'],

@@ -75,10 +75,11 @@ run(async (t) => {
     const fields = nodes.filter((n) => n.role === 'textbox').map((n) => n.name);
     assert.deepEqual(fields, Object.values(fieldNames));
     const buttons = nodes.filter((n) => n.role === 'button').map((n) => n.name);
-    assert.deepEqual(buttons, ['Закрыть', 'Запуск расчета', 'Выход']);
+    // The frame's close box is the pointer's, as a desktop window's is.
+    assert.deepEqual(buttons, ['Запуск расчета', 'Выход']);
     const focused = nodes.find((n) => n.focused && n.role !== 'RootWebArea');
     assert.equal(focused && focused.name, 'Запуск расчета');
-    assert.ok(nodes.some((n) => n.role === 'status' && n.live === 'polite'), 'no live region');
+    assert.ok(!nodes.some((n) => n.role === 'status'), 'an empty status region is read');
   });
 
   await t.check('axe-core: no violation on the form as it opens', async () => {
@@ -98,6 +99,8 @@ run(async (t) => {
       'Ваши биоритмы гармоничны по : T1/4  T2/4',
       'Ваши биоритмы не гармоничны ни по одному из циклов',
     ]);
+    assert.ok((await tree(page)).some((n) => n.role === 'status' && n.live === 'polite'),
+              'no live region');
   });
 
   await t.check('a run that fails leaves no verdict in the live region', async () => {
