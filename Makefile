@@ -89,7 +89,7 @@ endef
 
 .PHONY: all build run test fresh-test sanitize-test orca-session portable-test package bench \
         bench-startup fuzz lint clean windows test-windows windows-package bench-windows-startup \
-        web web-run test-web web-node-modules bench-web
+        web web-run test-web web-node-modules bench-web orca-session-web
 
 all: build
 
@@ -206,6 +206,14 @@ orca-session:
 	QT_QPA_PLATFORM=xcb tests/accessibility/a11y-session.sh --off -- \
 	  /usr/bin/python3 tests/accessibility/orca-session.py build/$(PRESET)/app/biocompat \
 	  build/$(PRESET)/orca-session
+
+# The same with the page in Debian's Chromium, in a window of its own (about two minutes), on its
+# own too. Orca's debug log and a screenshot of each step go to build/web/orca-session/.
+orca-session-web: web
+	@scripts/ensure-packages.sh $(ORCA_PACKAGES) chromium imagemagick
+	@echo "== One session with Orca and the page in Chromium on a private screen"
+	tests/accessibility/a11y-session.sh -- \
+	  /usr/bin/python3 tests/accessibility/orca-session-web.py build/web/site build/web/orca-session
 
 # The calculation's tests with the software extended format forced.
 portable-test:

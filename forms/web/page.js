@@ -15,6 +15,8 @@ mergeInto(LibraryManager.library, {
     openBox: null,
     canvas: null,
     boxCount: 0,
+    // Milliseconds: far more than a screen reader takes to handle the focus's return.
+    closedBoxLingers: 2000,
     narrowColumns: 1,
 
     // Narrower than the designed frame with its margin, the page shows the form arranged for a
@@ -74,13 +76,17 @@ mergeInto(LibraryManager.library, {
       parent.appendChild(svg);
     },
 
-    // One box at a time, modal in the page: the rest of the page takes no input meanwhile.
+    // One box at a time, modal in the page: a cover takes the pointer and the box keeps the
+    // keyboard, so the rest of the page takes no input meanwhile. Not showModal(): the page it
+    // makes inert leaves the screen readers' tree, and a reader then says nothing when the focus
+    // goes into the box or back, and reads the page's live region again as new.
     showBox: function(box) {
       var page = BiocompatPage;
       page.boxCount += 1;
       var id = 'box-' + page.boxCount;
-      var dialog = page.element('dialog', 'box', document.body);
-      dialog.setAttribute('role', 'alertdialog');
+      var cover = page.element('div', 'box-cover');
+      var dialog = page.element('dialog', 'box');
+      dialog.setAttribute('role', 'dialog');
       dialog.setAttribute('aria-modal', 'true');
       dialog.setAttribute('aria-labelledby', id + '-caption');
       dialog.setAttribute('aria-describedby', id + '-text');
@@ -101,31 +107,46 @@ mergeInto(LibraryManager.library, {
 
       var returnFocus = document.activeElement;
       var close = function() {
-        dialog.close();
-        dialog.remove();
+        if (page.openBox !== dialog) return;
         page.openBox = null;
-        // For browsers that do not give the focus back themselves.
+        cover.remove();
         if (returnFocus && returnFocus.isConnected && typeof returnFocus.focus == 'function') {
           returnFocus.focus();
         }
+        // The box goes from sight at once but from the readers' tree only at the next key or
+        // click, or a while later: a reader that finds the focus's last place gone says nothing
+        // of its new one.
+        dialog.dataset.closed = '';
+        var timer = setTimeout(removeClosed, page.closedBoxLingers);
+        function removeClosed() {
+          clearTimeout(timer);
+          removeEventListener('keydown', removeClosed, true);
+          removeEventListener('mousedown', removeClosed, true);
+          dialog.remove();
+        }
+        addEventListener('keydown', removeClosed, true);
+        addEventListener('mousedown', removeClosed, true);
         var next = page.boxes.shift();
         if (next) page.showBox(next);
       };
       ok.addEventListener('click', close);
-      // Escape closes the box as its OK button does.
-      dialog.addEventListener('cancel', function(event) {
-        event.preventDefault();
-        close();
-      });
-      // The box's one button keeps the focus, also when the pointer presses elsewhere.
+      // The box's one button keeps the focus, also when the pointer presses elsewhere; Escape
+      // closes the box as its OK button does.
       dialog.addEventListener('keydown', function(event) {
         if (event.key == 'Tab') event.preventDefault();
+        if (event.key == 'Escape') {
+          event.preventDefault();
+          close();
+        }
       });
-      dialog.addEventListener('mousedown', function(event) {
+      var keepFocus = function(event) {
         if (event.target !== ok) event.preventDefault();
-      });
+      };
+      dialog.addEventListener('mousedown', keepFocus);
+      cover.addEventListener('mousedown', keepFocus);
       page.openBox = dialog;
-      dialog.showModal();
+      document.body.append(cover, dialog);
+      dialog.show();
       ok.focus();
     },
 
@@ -145,6 +166,8 @@ mergeInto(LibraryManager.library, {
       var again = page.element('button', 'ended-again', ended);
       again.type = 'button';
       again.textContent = startAgain;
+      // The focus lands on the button; screen readers read the end with it.
+      again.setAttribute('aria-describedby', 'ended-text');
       again.addEventListener('click', function() {
         location.reload();
       });
@@ -171,6 +194,8 @@ mergeInto(LibraryManager.library, {
     closeBox.type = 'button';
     closeBox.tabIndex = -1;
     closeBox.setAttribute('aria-label', UTF8ToString(closeBoxName));
+    // The pointer's, like a desktop window's frame, which screen readers do not read as content.
+    closeBox.setAttribute('aria-hidden', 'true');
     closeBox.textContent = '\u00d7';
     closeBox.addEventListener('click', function() {
       _biocompat_web_close();
@@ -188,9 +213,11 @@ mergeInto(LibraryManager.library, {
     };
     client.addEventListener('keydown', forward);
     client.addEventListener('keyup', forward);
+    // Out of the readers' way while it has nothing to say: an empty status bar is still named.
     var announcer = page.element('div', 'announcer', frame);
     announcer.setAttribute('role', 'status');
     announcer.setAttribute('aria-live', 'polite');
+    announcer.setAttribute('aria-hidden', 'true');
     page.program.setAttribute('aria-labelledby', 'form-caption');
     page.frame = frame;
     page.client = client;
@@ -269,11 +296,23 @@ mergeInto(LibraryManager.library, {
 
   biocompat_page_set_bounds__deps: ['$BiocompatPage'],
   biocompat_page_set_bounds: function(id, left, top, width, height) {
-    var style = BiocompatPage.controls[id].style;
+    var node = BiocompatPage.controls[id];
+    var style = node.style;
     style.left = left + 'px';
     style.top = top + 'px';
     style.width = width + 'px';
     style.height = height + 'px';
+    // Screen readers read in the page's order: the controls of one row go left to right, as
+    // seen, whatever the order they were made in.
+    var rightOfIt = Array.prototype.filter.call(node.parentNode.children, function(other) {
+      return other.compareDocumentPosition(node) & Node.DOCUMENT_POSITION_FOLLOWING &&
+             other.style.top == style.top && parseInt(other.style.left, 10) > left;
+    });
+    var after = node;
+    rightOfIt.forEach(function(other) {
+      after.after(other);
+      after = other;
+    });
   },
 
   // Its line and column when the form is arranged for a narrow screen: a grid whose columns are
@@ -405,13 +444,16 @@ mergeInto(LibraryManager.library, {
     if (!announcer) return;
     var line = document.createElement('p');
     line.textContent = UTF8ToString(text);
+    announcer.removeAttribute('aria-hidden');
     announcer.replaceChildren(line);
   },
 
   biocompat_page_unannounce__deps: ['$BiocompatPage'],
   biocompat_page_unannounce: function() {
     var announcer = BiocompatPage.announcer;
-    if (announcer) announcer.replaceChildren();
+    if (!announcer) return;
+    announcer.replaceChildren();
+    announcer.setAttribute('aria-hidden', 'true');
   },
 
   biocompat_page_box__deps: ['$BiocompatPage'],

@@ -2,7 +2,7 @@
 // What a screen reader gets, from Chromium's own accessibility tree (the DevTools protocol's
 // Accessibility domain): the form as a named landmark, each field named by its row and column,
 // the buttons by their captions, the verdict announced once per run by a live region, the boxes
-// as modal alert dialogs named by their caption and described by their text; and axe-core's
+// as modal dialogs named by their caption and described by their text; and axe-core's
 // rules on the form, with a verdict, with each box and once ended. The one finding let pass is
 // the designed colour of the result area, pure red on silver (2.2:1, below the 3:1 that axe asks
 // for text of 24 pixels): the window keeps its designed colours.
@@ -75,10 +75,11 @@ run(async (t) => {
     const fields = nodes.filter((n) => n.role === 'textbox').map((n) => n.name);
     assert.deepEqual(fields, Object.values(fieldNames));
     const buttons = nodes.filter((n) => n.role === 'button').map((n) => n.name);
-    assert.deepEqual(buttons, ['Закрыть', 'Запуск расчета', 'Выход']);
+    // The frame's close box is the pointer's, as a desktop window's is.
+    assert.deepEqual(buttons, ['Запуск расчета', 'Выход']);
     const focused = nodes.find((n) => n.focused && n.role !== 'RootWebArea');
     assert.equal(focused && focused.name, 'Запуск расчета');
-    assert.ok(nodes.some((n) => n.role === 'status' && n.live === 'polite'), 'no live region');
+    assert.ok(!nodes.some((n) => n.role === 'status'), 'an empty status region is read');
   });
 
   await t.check('axe-core: no violation on the form as it opens', async () => {
@@ -98,6 +99,8 @@ run(async (t) => {
       'Ваши биоритмы гармоничны по : T1/4  T2/4',
       'Ваши биоритмы не гармоничны ни по одному из циклов',
     ]);
+    assert.ok((await tree(page)).some((n) => n.role === 'status' && n.live === 'polite'),
+              'no live region');
   });
 
   await t.check('a run that fails leaves no verdict in the live region', async () => {
@@ -120,19 +123,19 @@ run(async (t) => {
     assert.deepEqual(await axe(page), []);
   });
 
-  await t.check('the error box is a modal alert dialog, its caption and text read', async () => {
+  await t.check('the error box is a modal dialog, its caption and text read', async () => {
     const heardBefore = (await announcements(page)).length;
     await typeInto(page, 'Edit1', '8 ');
     await page.click('#Button1');
     const nodes = await tree(page);
-    const dialog = nodes.find((n) => n.role === 'alertdialog');
-    assert.ok(dialog, 'no alert dialog');
+    const dialog = nodes.find((n) => n.role === 'dialog');
+    assert.ok(dialog, 'no dialog');
     assert.deepEqual([dialog.name, dialog.description, dialog.modal],
                      ['biocompat', '\'8 \' is not a valid integer value.', true]);
     const focused = nodes.find((n) => n.focused && n.role !== 'RootWebArea');
     assert.equal(focused && focused.name, 'OK');
-    // The form behind the box is out of reach.
-    assert.ok(!nodes.some((n) => n.role === 'textbox'), 'the fields are still reachable');
+    // The form stays in the readers' tree, so that they follow the focus into the box and
+    // back; the box says it is modal, and the page takes no input behind it (boxes.cjs).
     assert.equal((await control(page, 'Label1')).shown, false);
     assert.equal((await announcements(page)).length, heardBefore,
                  'an error was announced as a verdict');
@@ -143,9 +146,9 @@ run(async (t) => {
     await page.keyboard.press('Enter');
   });
 
-  await t.check('the reminder is an alert dialog too', async () => {
+  await t.check('the reminder is a modal dialog too', async () => {
     await setField(page, 'Edit2', '');
-    const dialog = (await tree(page)).find((n) => n.role === 'alertdialog');
+    const dialog = (await tree(page)).find((n) => n.role === 'dialog');
     assert.deepEqual([dialog && dialog.name, dialog && dialog.description],
                      ['biocompat', 'Сначала введите данные']);
     assert.deepEqual(await axe(page), []);

@@ -16,7 +16,7 @@ const isolatedErrorText = (field) => `'${FSI}${field}${PDI}' is not a valid inte
 // Where characters of the open box's text stand from the left, each given by its offsets.
 function lefts(page, spans) {
   return page.evaluate((wanted) => {
-    const text = document.querySelector('dialog.box .box-text').firstChild;
+    const text = document.querySelector('dialog.box:not([data-closed]) .box-text').firstChild;
     const left = ([from, to]) => {
       const range = document.createRange();
       range.setStart(text, from < 0 ? text.data.length + from : from);
@@ -69,7 +69,7 @@ run(async (t) => {
     await page.keyboard.press('Enter');
     const shown = await box(page);
     assert.deepEqual(shown, {count: 1, open: true, caption: 'biocompat', text: errorText('8 '),
-                             stopIcon: true, okFocused: true, role: 'alertdialog', inViewport: true,
+                             stopIcon: true, okFocused: true, role: 'dialog', inViewport: true,
                              textScrolls: false});
     for (const name of ['StaticText1', 'StaticText2', 'Label1']) {
       assert.equal((await control(page, name)).shown, false, `${name} shows`);

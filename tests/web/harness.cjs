@@ -116,7 +116,8 @@ function focusedName(page) {
 // The open box, or null.
 function box(page) {
   return page.evaluate(() => {
-    const dialogs = document.querySelectorAll('dialog.box');
+    // A closed box stays in the readers' tree for a moment, out of sight.
+    const dialogs = document.querySelectorAll('dialog.box:not([data-closed])');
     if (dialogs.length === 0) return null;
     const dialog = dialogs[0];
     const rect = dialog.getBoundingClientRect();
