@@ -5,12 +5,13 @@
 #include <QStylePainter>
 #include <utility>
 
-namespace {
-constexpr int GlyphSpacing = 4;
-}
+#include "shared/BitBtnFace.h"
 
-BitBtnWidget::BitBtnWidget(QWidget* parent, QPixmap glyph, QPixmap largeGlyph)
-    : QPushButton(parent), glyph_(std::move(glyph)), largeGlyph_(std::move(largeGlyph)) {}
+BitBtnWidget::BitBtnWidget(QWidget* parent, QPixmap glyph, QPixmap largeGlyph, double scale)
+    : QPushButton(parent),
+      glyph_(std::move(glyph)),
+      largeGlyph_(std::move(largeGlyph)),
+      scale_(scale) {}
 
 void BitBtnWidget::paintEvent(QPaintEvent*) {
   QStylePainter painter(this);
@@ -18,22 +19,18 @@ void BitBtnWidget::paintEvent(QPaintEvent*) {
   initStyleOption(&option);
   painter.drawControl(QStyle::CE_PushButtonBevel, option);
 
-  const QSize glyphSize = glyph_.deviceIndependentSize().toSize();
-  const QFontMetrics metrics(font());
-  const int textWidth = metrics.horizontalAdvance(text());
-  const int contentWidth = glyphSize.width() + GlyphSpacing + textWidth;
-  // A pressed button shows its face one pixel down and right, as classic buttons do.
-  const int shift = isDown() ? 1 : 0;
-  const int left = (width() - contentWidth) / 2 + shift;
-  const int glyphTop = (height() - glyphSize.height()) / 2 + shift;
+  const BitBtnFace face =
+      BitBtnFaceOf(width(), height(), QFontMetrics(font()).horizontalAdvance(text()),
+                   !glyph_.isNull(), isDown(), scale_, devicePixelRatioF());
+  const bool large = face.LargeGlyph && !largeGlyph_.isNull();
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, large);
+  painter.drawPixmap(QRect(face.Glyph.Left, face.Glyph.Top, face.Glyph.Width, face.Glyph.Height),
+                     large ? largeGlyph_ : glyph_);
 
-  const bool highDensity = devicePixelRatioF() > 1.0 && !largeGlyph_.isNull();
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, highDensity);
-  painter.drawPixmap(QRect(QPoint(left, glyphTop), glyphSize), highDensity ? largeGlyph_ : glyph_);
-
-  const QRect textRect(left + glyphSize.width() + GlyphSpacing, shift, textWidth, height());
   painter.setPen(palette().color(QPalette::ButtonText));
-  painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
+  painter.drawText(
+      QRect(face.Caption.Left, face.Caption.Top, face.Caption.Width, face.Caption.Height),
+      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
 
   if (hasFocus()) {
     QStyleOptionFocusRect focus;

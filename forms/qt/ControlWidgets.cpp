@@ -11,6 +11,7 @@
 #include "Glyphs.h"
 #include "LabelDescriptions.h"
 #include "Text.h"
+#include "shared/BitBtnFace.h"
 
 namespace {
 
@@ -42,10 +43,11 @@ QWidget* NewEdit(const ControlLook& look, QWidget* client) {
   return edit;
 }
 
-QWidget* NewButton(const ControlLook& look, QWidget* client) {
+QWidget* NewButton(const ControlLook& look, QWidget* client, double scale) {
+  const StockGlyph glyph = StockGlyphOf(look.Glyph);
   QPushButton* button =
       look.Kind == ControlKind::BitBtn
-          ? new BitBtnWidget(client, StockGlyph(look.Glyph), LargeStockGlyph(look.Glyph))
+          ? new BitBtnWidget(client, GlyphPixmap(glyph.Designed), GlyphPixmap(glyph.Large), scale)
           : new QPushButton(client);
   QPalette palette = button->palette();
   palette.setColor(QPalette::Button, ToQColor(clBtnFace));
@@ -55,13 +57,13 @@ QWidget* NewButton(const ControlLook& look, QWidget* client) {
   return button;
 }
 
-QWidget* NewWidgetOfKind(const ControlLook& look, QWidget* client) {
+QWidget* NewWidgetOfKind(const ControlLook& look, QWidget* client, double scale) {
   switch (look.Kind) {
     case ControlKind::Edit:
       return NewEdit(look, client);
     case ControlKind::Button:
     case ControlKind::BitBtn:
-      return NewButton(look, client);
+      return NewButton(look, client, scale);
     case ControlKind::Label:
     case ControlKind::StaticText:
       break;
@@ -71,8 +73,8 @@ QWidget* NewWidgetOfKind(const ControlLook& look, QWidget* client) {
 
 }  // namespace
 
-QWidget* NewControlWidget(const ControlLook& look, QWidget* client) {
-  QWidget* widget = NewWidgetOfKind(look, client);
+QWidget* NewControlWidget(const ControlLook& look, QWidget* client, double scale) {
+  QWidget* widget = NewWidgetOfKind(look, client, scale);
   widget->setObjectName(ToQString(look.Name));
   widget->setGeometry(look.Place.Left, look.Place.Top, look.Place.Width, look.Place.Height);
   widget->setFont(ToQFont(look.Font));

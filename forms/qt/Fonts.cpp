@@ -3,8 +3,8 @@
 #include <QFontMetrics>
 #include <QString>
 #include <QStringList>
-#include <algorithm>
-#include <cmath>
+
+#include "shared/FontSize.h"
 
 namespace {
 
@@ -26,14 +26,14 @@ QFont FaceOf(std::string_view name) {
 
 QFont ToQFont(const TFont& designed) {
   QFont font = FaceOf(designed.Name);
+  // Without a height the font keeps the toolkit's size; only a cell height needs the face's
+  // lines measured.
   if (designed.Height < 0) {
-    font.setPixelSize(-designed.Height);
+    font.setPixelSize(CharacterPixels(designed, 0));
   } else if (designed.Height > 0) {
-    // A cell height: find the character height whose line is that tall.
-    constexpr int probe = 100;
-    font.setPixelSize(probe);
-    const double cellPerPixel = QFontMetricsF(font).height() / probe;
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(designed.Height / cellPerPixel))));
+    font.setPixelSize(LineHeightProbePixels);
+    const double lineHeightPerPixel = QFontMetricsF(font).height() / LineHeightProbePixels;
+    font.setPixelSize(CharacterPixels(designed, lineHeightPerPixel));
   }
   font.setUnderline(designed.Underline);
   return font;

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <span>
 
-#include "TBitBtnKind.h"
-
-// The stock glyph of a bitmap button kind, at its designed size and at double size.
-QPixmap StockGlyph(TBitBtnKind kind);
-QPixmap LargeStockGlyph(TBitBtnKind kind);
+// A glyph's picture from its XPM lines (StockGlyphOf); null for none.
+QPixmap GlyphPixmap(std::span<const char* const> xpm);

@@ -6,13 +6,13 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
-#include <algorithm>
 
 #include "TApplication.h"
 #include "Text.h"
 #include "qt/FormWindow.h"
 #include "qt/KeysToBox.h"
 #include "qt/QtForm.h"
+#include "shared/BoxRoom.h"
 #include "shared/BoxText.h"
 #include "shared/BoxTextFitting.h"
 #include "shared/Native.h"
@@ -83,8 +83,8 @@ QFont TextFontOf(const QMessageBox& box) {
   return label != nullptr ? label->font() : box.font();
 }
 
-// The room for the text, so that the box fits on the screen: at most three quarters of it
-// high, and no wider than Qt lets a box grow before it breaks lines of its own.
+// The room for the text, so that the box fits on the screen, measured around the box's
+// one-line text.
 BoxTextRoom TextRoomOf(QMessageBox& box) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QRect available = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 640, 480);
@@ -93,8 +93,9 @@ BoxTextRoom TextRoomOf(QMessageBox& box) {
   const QLabel* label = TextLabelOf(box);
   const QSize around =
       box.layout()->totalMinimumSize() - (label != nullptr ? label->minimumSizeHint() : QSize());
-  const int widest = std::min(available.width() / 2, QtMessageBoxWidthLimit);
-  return {widest - around.width() - 1, available.height() * 3 / 4 - around.height()};
+  // A pixel to spare beside the text: the label may round its text's width up.
+  return BoxTextRoomOf({available.width(), available.height()}, QtMessageBoxWidthLimit,
+                       {around.width() + 1, around.height()});
 }
 
 }  // namespace

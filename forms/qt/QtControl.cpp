@@ -12,7 +12,7 @@
 #include "Text.h"
 
 QtControl::QtControl(QtForm& form, const ControlLook& look, ControlEvents& events)
-    : form_(form), widget_(NewControlWidget(look, form.Window().Client())) {
+    : form_(form), widget_(NewControlWidget(look, form.Window().Client(), form.Scale())) {
   if (auto* edit = qobject_cast<QLineEdit*>(widget_)) {
     QObject::connect(edit, &QLineEdit::textChanged, edit, [this, &events] {
       if (!settingText_) {

@@ -10,7 +10,8 @@
 
 QtForm::QtForm(const FormLook& look, FormEvents& events)
     : window_(std::make_unique<FormWindow>(
-          QRect(look.Outer.Left, look.Outer.Top, look.Outer.Width, look.Outer.Height), events)) {
+          QRect(look.Outer.Left, look.Outer.Top, look.Outer.Width, look.Outer.Height), events)),
+      scale_(look.Scale) {
   window_->setWindowTitle(ToQString(look.Caption));
   window_->setFont(ToQFont(look.Font));
   QPalette palette = window_->palette();

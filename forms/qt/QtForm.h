@@ -15,6 +15,8 @@ class QtForm : public FormPeer {
   ~QtForm() override;
 
   FormWindow& Window() const { return *window_; }
+  // How much larger the layout is on this screen than designed.
+  double Scale() const { return scale_; }
   // A control of the form is gone.
   void Forget(const QtControl& control);
 
@@ -26,5 +28,6 @@ class QtForm : public FormPeer {
   void Close() override;
 
   std::unique_ptr<FormWindow> window_;
+  double scale_;
   std::vector<QtControl*> controls_;
 };

@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "../glyphs/bkIgnore.xpm"
-#include "../glyphs/bkIgnore@2x.xpm"
+#include "shared/BitBtnFace.h"
 
 Glyph::Glyph(const XpmImage& image) : width_(image.Width), height_(image.Height) {
   if (Empty()) {
@@ -67,16 +66,5 @@ void Glyph::Draw(HDC context, int left, int top, int size) const {
   DeleteDC(source);
 }
 
-namespace {
-
-XpmImage StockImage(TBitBtnKind kind, bool large) {
-  if (kind != bkIgnore) {
-    return {};
-  }
-  return ReadXpm(large ? std::span<const char* const>(bkIgnore_2x_xpm) : bkIgnore_xpm);
-}
-
-}  // namespace
-
 StockGlyphs::StockGlyphs(TBitBtnKind kind)
-    : Designed(StockImage(kind, false)), Large(StockImage(kind, true)) {}
+    : Designed(ReadXpm(StockGlyphOf(kind).Designed)), Large(ReadXpm(StockGlyphOf(kind).Large)) {}

@@ -24,8 +24,8 @@ class Glyph {
   HBITMAP mask_ = nullptr;    // monochrome: 1 where transparent
 };
 
-// The stock glyph of a bitmap button kind, drawn at 18 by 18 pixels on a screen of 96 dots per
-// inch; the double-size picture serves larger drawings. Empty for bkCustom.
+// The pictures of a bitmap button kind's stock glyph (StockGlyphOf), made once for drawing.
+// Empty for bkCustom.
 struct StockGlyphs {
   explicit StockGlyphs(TBitBtnKind kind);
 

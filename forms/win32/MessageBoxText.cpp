@@ -1,8 +1,7 @@
 #include "MessageBoxText.h"
 
-#include <algorithm>
-
 #include "Text.h"
+#include "shared/BoxRoom.h"
 #include "shared/BoxTextFitting.h"
 
 namespace {
@@ -81,11 +80,12 @@ std::wstring FittedMessageBoxText(const BoxText& text, HWND owner) {
   const MessageFont font;
   const MessageFontMetrics metrics(font);
   const RECT work = WorkAreaFor(owner);
-  const int workWidth = work.right - work.left;
-  const int workHeight = work.bottom - work.top;
   const int frame = GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYFIXEDFRAME);
-  const BoxTextRoom room{
-      std::min(MulDiv(NarrowestTextAreaUnits, metrics.AverageCharacterWidth(), 4), workWidth / 2),
-      workHeight * 3 / 4 - frame - MulDiv(AroundTextUnits, metrics.LineHeight(), 8)};
+  // The system widens the box around its text as far as it needs: only the text's width
+  // counts.
+  const BoxTextRoom room =
+      BoxTextRoomOf({work.right - work.left, work.bottom - work.top},
+                    MulDiv(NarrowestTextAreaUnits, metrics.AverageCharacterWidth(), 4),
+                    {0, frame + MulDiv(AroundTextUnits, metrics.LineHeight(), 8)});
   return Widen(FittedBoxText(text, metrics, room, "\r\n"));
 }

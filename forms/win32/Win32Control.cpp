@@ -1,7 +1,5 @@
 #include "Win32Control.h"
 
-#include <cmath>
-
 #include "AccessibleControl.h"
 #include "AccessibleEvents.h"
 #include "Colors.h"
@@ -11,12 +9,11 @@
 #include "Win32Form.h"
 #include "WindowClass.h"
 #include "WindowPeer.h"
+#include "shared/BitBtnFace.h"
 
 namespace {
 
 constexpr wchar_t LabelClass[] = L"BiocompatLabel";
-constexpr int DesignedGlyphSize = 18;
-constexpr int GlyphSpacing = 4;
 
 LRESULT CALLBACK LabelProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return Guarded(
@@ -332,30 +329,24 @@ void Win32Control::Paint(HDC context, const RECT& box) const {
 
 void Win32Control::DrawButton(const DRAWITEMSTRUCT& item) const {
   HDC context = item.hDC;
-  RECT face = item.rcItem;
+  RECT frame = item.rcItem;
   const bool pressed = (item.itemState & ODS_SELECTED) != 0;
-  DrawFrameControl(context, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
+  DrawFrameControl(context, &frame, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
 
-  const double scale = form_.Scale();
-  const int glyphSize = static_cast<int>(std::lround(DesignedGlyphSize * scale));
-  const int spacing = static_cast<int>(std::lround(GlyphSpacing * scale));
-  const Glyph& glyph =
-      glyphSize > DesignedGlyphSize && !glyphs_->Large.Empty() ? glyphs_->Large : glyphs_->Designed;
-  const int glyphWidth = glyph.Empty() ? 0 : glyphSize + spacing;
-  const SIZE text = TextSizeOnScreen(font_, caption_);
-  const int width = item.rcItem.right - item.rcItem.left;
-  const int height = item.rcItem.bottom - item.rcItem.top;
-  // A pressed button shows its face one pixel down and right.
-  const int shift = pressed ? 1 : 0;
-  const int left = item.rcItem.left + (width - glyphWidth - text.cx) / 2 + shift;
-  glyph.Draw(context, left, item.rcItem.top + (height - glyphSize) / 2 + shift, glyphSize);
+  const BitBtnFace face =
+      BitBtnFaceOf(item.rcItem.right - item.rcItem.left, item.rcItem.bottom - item.rcItem.top,
+                   TextSizeOnScreen(font_, caption_).cx, !glyphs_->Designed.Empty(), pressed,
+                   form_.Scale(), 1.0);
+  const Glyph& glyph = face.LargeGlyph ? glyphs_->Large : glyphs_->Designed;
+  glyph.Draw(context, item.rcItem.left + face.Glyph.Left, item.rcItem.top + face.Glyph.Top,
+             face.Glyph.Width);
 
   HGDIOBJ previous = SelectObject(context, font_);
   SetBkMode(context, TRANSPARENT);
   SetTextColor(context,
                (item.itemState & ODS_DISABLED) != 0 ? GetSysColor(COLOR_GRAYTEXT) : textColour_);
-  RECT caption{left + glyphWidth, item.rcItem.top + shift, item.rcItem.right + shift,
-               item.rcItem.bottom + shift};
+  RECT caption = RectOf(face.Caption);
+  OffsetRect(&caption, item.rcItem.left, item.rcItem.top);
   DrawTextW(context, caption_.c_str(), static_cast<int>(caption_.size()), &caption,
             DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   SelectObject(context, previous);
