@@ -6,6 +6,7 @@
 #include <span>
 #include <utility>
 
+#include "qt/PendingFrame.h"
 #include "shared/TabOrder.h"
 
 FormWindow::FormWindow(QRect designedFrameGeometry)
@@ -123,7 +124,12 @@ bool FormWindow::event(QEvent* event) {
 
 void FormWindow::closeEvent(QCloseEvent* event) {
   QScrollArea::closeEvent(event);
-  if (event->isAccepted() && OnClosed) {
+  if (!event->isAccepted()) {
+    return;
+  }
+  // Qt hides the window once this returns.
+  WaitForPendingFrame(*this);
+  if (OnClosed) {
     OnClosed();
   }
 }

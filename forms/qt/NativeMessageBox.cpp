@@ -13,6 +13,7 @@
 #include "qt/FormWindow.h"
 #include "qt/KeysToBox.h"
 #include "qt/Peers.h"
+#include "qt/PendingFrame.h"
 #include "shared/BoxText.h"
 #include "shared/BoxTextFitting.h"
 #include "shared/Native.h"
@@ -36,6 +37,12 @@ class CentredMessageBox : public QMessageBox {
       const QRect available = screen->availableGeometry();
       move(available.center() - QPoint(width() / 2, height() / 2));
     }
+  }
+
+  // Every way of closing the box comes here, and the box is hidden right after.
+  void done(int result) override {
+    WaitForPendingFrame(*this);
+    QMessageBox::done(result);
   }
 };
 
