@@ -6,10 +6,11 @@
 The program starts first, with accessibility off; then Orca, which turns it on. Keys go to the
 program's window on the X display; what Orca would say comes from its debug log, which it
 writes with a time stamp on every line, here into a terminal, so that each line comes as Orca
-writes it. Each step waits for what it must hear and then for Orca to fall silent; what Orca
-said is matched to the steps by its time stamps. The session passes when Orca says the verdict
-after each run, the fields' whole values, the texts of the error box and of the reminder, and
-the program answers throughout. Run it in a private session (a11y-session.sh --off)."""
+writes it. Each step presses its keys one at a time, each once Orca is silent, waits for what
+it must hear and then for Orca to fall silent; what Orca said is matched to the steps by its
+time stamps. The session passes when Orca says the verdict after each run, the fields' whole
+values, the texts of the error box and of the reminder, and the program answers throughout.
+Run it in a private session (a11y-session.sh --off)."""
 
 import datetime
 import os
@@ -30,6 +31,12 @@ NO_HARMONY = "Ваши биоритмы не гармоничны ни по од
 STEP_LIMIT_SECONDS = 30.0
 # Orca silent this long after a step's words: it has said all it says to the step.
 QUIET_SECONDS = 2.0
+# Each key of a step comes once Orca has been silent this long after the one before, at most
+# KEY_LIMIT_SECONDS: Orca tells a word from a character, and what to read, by the keys it was
+# told of, and Qt gives it only 100 ms to take each; on a loaded machine a key pressed while
+# Orca still reacts to the one before reaches Orca after the caret or the focus has moved.
+KEY_QUIET_SECONDS = 0.5
+KEY_LIMIT_SECONDS = 10.0
 # The longest the program's window may take to show, and Orca to start and speak.
 START_LIMIT_SECONDS = 60.0
 
@@ -185,7 +192,9 @@ def main():
         for index, (name, keys, wanted, _) in enumerate(STEPS):
             if index > 0:
                 starts.append(now())
-                key(*keys)
+                for pressed in keys:
+                    key(pressed)
+                    speech.wait_for_quiet(KEY_QUIET_SECONDS, KEY_LIMIT_SECONDS)
             limit = START_LIMIT_SECONDS if index == 0 else STEP_LIMIT_SECONDS
             if not speech.wait_for(wanted, starts[-1], limit):
                 print(f"{name}: not all of {wanted} said within {limit:.0f} s", flush=True)
