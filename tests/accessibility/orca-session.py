@@ -32,9 +32,7 @@ STEP_LIMIT_SECONDS = 30.0
 # Orca silent this long after a step's words: it has said all it says to the step.
 QUIET_SECONDS = 2.0
 # Each key of a step comes once Orca has been silent this long after the one before, at most
-# KEY_LIMIT_SECONDS: Orca tells a word from a character, and what to read, by the keys it was
-# told of, and Qt gives it only 100 ms to take each; on a loaded machine a key pressed while
-# Orca still reacts to the one before reaches Orca after the caret or the focus has moved.
+# KEY_LIMIT_SECONDS (see press).
 KEY_QUIET_SECONDS = 0.5
 KEY_LIMIT_SECONDS = 10.0
 # The longest the program's window may take to show, and Orca to start and speak.
@@ -103,6 +101,11 @@ class Speech:
         with self._changed:
             return self._changed.wait_for(heard, seconds)
 
+    def wait_for_more(self, count, seconds):
+        """Waits until Orca has said more than the count of things."""
+        with self._changed:
+            return self._changed.wait_for(lambda: len(self.said) > count, seconds)
+
     def wait_for_quiet(self, quiet, seconds):
         """Waits until Orca has said nothing for the quiet seconds, at most the given time."""
         end = time.monotonic() + seconds
@@ -120,6 +123,26 @@ class Speech:
         self._reader.join(10)
         os.close(self._orca_side)
         os.close(self._terminal)
+
+
+def press(keys, speech):
+    """Presses a key or a chord (ctrl+Left) as a person does, then waits for Orca to fall
+    silent. Orca reads a caret move as a word or a character by the last key it was told of
+    when the move's event comes to it; a chord let go at once, as xdotool does, was on a loaded
+    machine let go before that, and Orca read ctrl+Left as a move by one character. The
+    modifiers are held until Orca has said something of the key. Keys pressed while Orca still
+    reacts to the one before likewise reached it after the caret or the focus had moved."""
+    *modifiers, last = keys.split("+")
+    if modifiers:
+        subprocess.run(["xdotool", "keydown", *modifiers], check=True)
+        speech.wait_for_quiet(KEY_QUIET_SECONDS, KEY_LIMIT_SECONDS)
+        count = len(speech.said)
+        subprocess.run(["xdotool", "key", last], check=True)
+        speech.wait_for_more(count, KEY_LIMIT_SECONDS)
+        subprocess.run(["xdotool", "keyup", *modifiers], check=True)
+    else:
+        key(keys)
+    speech.wait_for_quiet(KEY_QUIET_SECONDS, KEY_LIMIT_SECONDS)
 
 
 def wait_for_window(seconds):
@@ -193,8 +216,7 @@ def main():
             if index > 0:
                 starts.append(now())
                 for pressed in keys:
-                    key(pressed)
-                    speech.wait_for_quiet(KEY_QUIET_SECONDS, KEY_LIMIT_SECONDS)
+                    press(pressed, speech)
             limit = START_LIMIT_SECONDS if index == 0 else STEP_LIMIT_SECONDS
             if not speech.wait_for(wanted, starts[-1], limit):
                 print(f"{name}: not all of {wanted} said within {limit:.0f} s", flush=True)

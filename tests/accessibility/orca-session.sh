@@ -12,8 +12,14 @@ log_dir=$(realpath -m "$2")
 session=("$here/a11y-session.sh" --off -- /usr/bin/python3 "$here/orca-session.py" "$1" "$log_dir")
 
 if unshare --pid --fork --mount-proc true 2>/dev/null; then
-  # Whatever of the session is left when its first process ends, the kernel ends with it.
-  exec unshare --pid --fork --mount-proc --kill-child "${session[@]}"
+  # Whatever of the session is left when its first process ends, the kernel ends with it, and
+  # with unshare. unshare itself lets the signals that stop a run pass it by: they end it here.
+  unshare --pid --fork --mount-proc --kill-child "${session[@]}" &
+  namespace=$!
+  trap 'kill -KILL "$namespace" 2>/dev/null' INT TERM
+  status=0
+  wait "$namespace" || status=$?
+  exit "$status"
 fi
 others=$(pgrep -u "$(id -u)" -x orca || true)
 for pid in $others; do
