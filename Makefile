@@ -196,15 +196,14 @@ sanitize-test:
 	$(call configure_and_build,sanitize,ON)
 	ctest --preset sanitize -j $(JOBS)
 
-# One scripted session with the Orca screen reader (about 90 seconds), on its own: it goes by
-# the time that each step takes. Orca's debug log is kept in build/<preset>/orca-session/.
+# One scripted session with the Orca screen reader (about a minute), on its own: each step waits
+# for what Orca says to it. Orca's debug log is kept in build/<preset>/orca-session/.
 orca-session:
 	@scripts/ensure-packages.sh $(BUILD_PACKAGES) $(GTEST_PACKAGES) $(ORCA_PACKAGES)
 	@echo "== Configuring and building (preset $(PRESET))"
 	$(call configure_and_build,$(PRESET),ON)
 	@echo "== One session with Orca on a private screen and accessibility bus"
-	QT_QPA_PLATFORM=xcb tests/accessibility/a11y-session.sh --off -- \
-	  /usr/bin/python3 tests/accessibility/orca-session.py build/$(PRESET)/app/biocompat \
+	QT_QPA_PLATFORM=xcb tests/accessibility/orca-session.sh build/$(PRESET)/app/biocompat \
 	  build/$(PRESET)/orca-session
 
 # The same with the page in Debian's Chromium, in a window of its own (about two minutes), on its

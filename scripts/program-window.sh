@@ -12,23 +12,29 @@ start_program() {
     *) env "$@" "$program" & ;;
   esac
   program_pid=$!
-  # The main window, by its caption: a Windows program may show other windows of its class.
-  program_window=
-  local window
-  for _ in $(seq 200); do
-    for window in $(xdotool search --onlyvisible --classname biocompat 2>/dev/null); do
-      if [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "Совместимость" ]; then
-        program_window=$window
-        break 2
-      fi
-    done
-    sleep 0.1
-  done
+  program_window=$(main_window_within 20) || true
   if [ -z "$program_window" ]; then
     kill "$program_pid" 2>/dev/null || true
     echo "FAIL: no window within 20 s" >&2
     return 1
   fi
+}
+
+# main_window_within SECONDS: prints the program's main window once it is shown, found by its
+# caption: a Windows program shows other windows of its class too (its taskbar button's, 1 by
+# 1 pixel, captioned with the application title). Returns 1 if none shows within SECONDS.
+main_window_within() {
+  local window
+  for _ in $(seq $(($1 * 10))); do
+    for window in $(xdotool search --onlyvisible --classname biocompat 2>/dev/null); do
+      if [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "Совместимость" ]; then
+        echo "$window"
+        return 0
+      fi
+    done
+    sleep 0.1
+  done
+  return 1
 }
 
 # wait_for_program_end: waits up to 10 s for the program to end by itself; returns its exit

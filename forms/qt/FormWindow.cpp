@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "ReportedKey.h"
+#include "qt/PendingFrame.h"
 #include "shared/FormPeer.h"
 
 FormWindow::FormWindow(QRect designedFrameGeometry, FormEvents& events)
@@ -154,6 +155,8 @@ bool FormWindow::event(QEvent* event) {
 void FormWindow::closeEvent(QCloseEvent* event) {
   QScrollArea::closeEvent(event);
   if (event->isAccepted()) {
+    // Qt hides the window once this returns.
+    WaitForPendingFrame(*this);
     events_.Closed();
   }
 }

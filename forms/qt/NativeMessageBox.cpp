@@ -11,6 +11,7 @@
 #include "Text.h"
 #include "qt/FormWindow.h"
 #include "qt/KeysToBox.h"
+#include "qt/PendingFrame.h"
 #include "qt/QtForm.h"
 #include "shared/BoxRoom.h"
 #include "shared/BoxText.h"
@@ -36,6 +37,12 @@ class CentredMessageBox : public QMessageBox {
       const QRect available = screen->availableGeometry();
       move(available.center() - QPoint(width() / 2, height() / 2));
     }
+  }
+
+  // Every way of closing the box comes here, and the box is hidden right after.
+  void done(int result) override {
+    WaitForPendingFrame(*this);
+    QMessageBox::done(result);
   }
 };
 

@@ -5,27 +5,138 @@
 
 The program starts first, with accessibility off; then Orca, which turns it on. Keys go to the
 program's window on the X display; what Orca would say comes from its debug log, which it
-writes with a time stamp on every line. Each step is given the time to be spoken, and once
-Orca has ended, what it said is matched to the steps by those times. The session passes when
-Orca says the verdict after each run, the fields' whole values, the texts of the error box and
-of the reminder, and the program answers throughout. Run it in a private session
-(a11y-session.sh --off)."""
+writes with a time stamp on every line, here into a terminal, so that each line comes as Orca
+writes it. Each step presses its keys one at a time, each once Orca is silent, waits for what
+it must hear and then for Orca to fall silent; what Orca said is matched to the steps by its
+time stamps. The session passes when Orca says the verdict after each run, the fields' whole
+values, the texts of the error box and of the reminder, and the program answers throughout.
+Run it in a private session (a11y-session.sh --off)."""
 
 import os
+import select
 import subprocess
 import sys
+import threading
 import time
+import tty
 
 from atspi_client import Checks, CheckFailed, find_application, key, stop_program, timed
-from orca_speech import now, orca_running, spoken, start_orca, use_silent_speech
+from orca_speech import SPOKEN, now, seconds_of_day, use_silent_speech
 
 VERDICT = "Ваши биоритмы гармоничны по :"
 NO_HARMONY = "Ваши биоритмы не гармоничны ни по одному из циклов"
 # The steps that close a box after a failed run: the result area is empty, so no verdict, the
 # last one shown before, may be read.
 FAILED_RUN_ENDS = ("close the error box", "close the reminder")
-# Enough for Orca to react and speak, also on a loaded machine.
-STEP_SECONDS = 3.0
+# The longest a step may take to be spoken, on a loaded machine.
+STEP_LIMIT_SECONDS = 30.0
+# Orca silent this long after a step's words: it has said all it says to the step.
+QUIET_SECONDS = 2.0
+# Each key of a step comes once Orca has been silent this long after the one before, at most
+# KEY_LIMIT_SECONDS (see press).
+KEY_QUIET_SECONDS = 0.5
+KEY_LIMIT_SECONDS = 10.0
+# The longest the program's window may take to show, and Orca to start and speak.
+START_LIMIT_SECONDS = 60.0
+
+
+class Speech:
+    """What Orca says, each with the second of the day it said it, as it says it: its debug
+    log goes to a terminal, where Python writes every line at once, and from there to LOG."""
+
+    def __init__(self, log):
+        self.said = []
+        self._changed = threading.Condition()
+        self._ending = threading.Event()
+        self._terminal, orca_side = os.openpty()
+        tty.setraw(orca_side)
+        self.device = os.ttyname(orca_side)
+        self._orca_side = orca_side
+        self._reader = threading.Thread(target=self._read, args=(log,), daemon=True)
+        self._reader.start()
+
+    def _read(self, log):
+        pending = b""
+        with open(log, "wb") as copy:
+            while True:
+                if not select.select([self._terminal], [], [], 0.5)[0]:
+                    if self._ending.is_set():
+                        return
+                    continue
+                chunk = os.read(self._terminal, 65536)
+                copy.write(chunk)
+                copy.flush()
+                pending += chunk
+                *lines, pending = pending.split(b"\n")
+                with self._changed:
+                    for line in lines:
+                        match = SPOKEN.match(line.decode("utf-8", errors="replace").rstrip("\r"))
+                        if match:
+                            self.said.append((seconds_of_day(*match.groups()[:3]), match.group(4)))
+                    self._changed.notify_all()
+
+    def wait_for(self, wanted, since, seconds):
+        """Waits until Orca has said each of the wanted texts since the moment given."""
+        def heard():
+            texts = [text for moment, text in self.said if moment >= since]
+            return all(any(w in t for t in texts) for w in wanted)
+
+        with self._changed:
+            return self._changed.wait_for(heard, seconds)
+
+    def wait_for_more(self, count, seconds):
+        """Waits until Orca has said more than the count of things."""
+        with self._changed:
+            return self._changed.wait_for(lambda: len(self.said) > count, seconds)
+
+    def wait_for_quiet(self, quiet, seconds):
+        """Waits until Orca has said nothing for the quiet seconds, at most the given time."""
+        end = time.monotonic() + seconds
+        with self._changed:
+            while True:
+                count = len(self.said)
+                left = end - time.monotonic()
+                if left <= 0 or not self._changed.wait_for(lambda: len(self.said) > count,
+                                                           min(quiet, left)):
+                    return
+
+    def close(self):
+        """Once Orca has ended: takes the rest of what it wrote."""
+        self._ending.set()
+        self._reader.join(10)
+        os.close(self._orca_side)
+        os.close(self._terminal)
+
+
+def press(keys, speech):
+    """Presses a key or a chord (ctrl+Left) as a person does, then waits for Orca to fall
+    silent. Orca reads a caret move as a word or a character by the last key it was told of
+    when the move's event comes to it; a chord let go at once, as xdotool does, was on a loaded
+    machine let go before that, and Orca read ctrl+Left as a move by one character. The
+    modifiers are held until Orca has said something of the key. Keys pressed while Orca still
+    reacts to the one before likewise reached it after the caret or the focus had moved."""
+    *modifiers, last = keys.split("+")
+    if modifiers:
+        subprocess.run(["xdotool", "keydown", *modifiers], check=True)
+        speech.wait_for_quiet(KEY_QUIET_SECONDS, KEY_LIMIT_SECONDS)
+        count = len(speech.said)
+        subprocess.run(["xdotool", "key", last], check=True)
+        speech.wait_for_more(count, KEY_LIMIT_SECONDS)
+        subprocess.run(["xdotool", "keyup", *modifiers], check=True)
+    else:
+        key(keys)
+    speech.wait_for_quiet(KEY_QUIET_SECONDS, KEY_LIMIT_SECONDS)
+
+
+def wait_for_window(seconds):
+    """Waits for the program's main window on the X display."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if subprocess.run(["xdotool", "search", "--onlyvisible", "--classname", "biocompat"],
+                          stdout=subprocess.DEVNULL).returncode == 0:
+            return True
+        time.sleep(0.1)
+    return False
 
 
 # Each step: its name, the keys it presses, what Orca must say, what it must never say alone.
@@ -61,30 +172,42 @@ STEPS = [
 
 
 def main():
-    program, log_dir = sys.argv[1], sys.argv[2]
+    program, log_dir = sys.argv[1], os.path.abspath(sys.argv[2])
     os.makedirs(log_dir, exist_ok=True)
+    prefs = os.path.join(log_dir, "orca-prefs")
+    os.makedirs(prefs, exist_ok=True)
     use_silent_speech()
     checks = Checks()
-    if orca_running():
-        print("An Orca of this user is running already; stop it to run the session.")
-        return 1
 
     process = subprocess.Popen([program])
-    time.sleep(1.0)
+    if not checks.expect(wait_for_window(START_LIMIT_SECONDS),
+                         f"the program's window shown within {START_LIMIT_SECONDS:.0f} s"):
+        stop_program(process)
+        return checks.report()
+    speech = Speech(os.path.join(log_dir, "orca-debug.log"))
     # The first step is Orca's start: what it says on finding the window.
     starts = [now()]
-    orca, log = start_orca(log_dir)
+    with open(os.path.join(log_dir, "orca.err"), "w") as errors:
+        orca = subprocess.Popen(["orca", "--debug-file", speech.device, "-u", prefs],
+                                stdout=subprocess.DEVNULL, stderr=errors)
     try:
-        application = find_application(15)
+        application = find_application(START_LIMIT_SECONDS)
         if not checks.expect(application is not None,
                              "the program found once Orca turned accessibility on"):
             return checks.report()
-        time.sleep(STEP_SECONDS)
-        for index, (name, keys, _, _) in enumerate(STEPS):
+        for index, (name, keys, wanted, _) in enumerate(STEPS):
             if index > 0:
                 starts.append(now())
-                key(*keys)
-            time.sleep(STEP_SECONDS)
+                for pressed in keys:
+                    press(pressed, speech)
+            limit = START_LIMIT_SECONDS if index == 0 else STEP_LIMIT_SECONDS
+            if not speech.wait_for(wanted, starts[-1], limit):
+                print(f"{name}: not all of {wanted} said within {limit:.0f} s", flush=True)
+                if orca.poll() is not None or index == 0:
+                    # Nothing more will be said: the session ends here.
+                    checks.expect(False, f"Orca running and speaking at {name!r}")
+                    break
+            speech.wait_for_quiet(QUIET_SECONDS, STEP_LIMIT_SECONDS)
             checks.equal(timed(lambda: application.name, 2.0, f"the program after {name}"),
                          "biocompat", f"the program answers after {name!r}")
         checks.expect(orca.poll() is None, "Orca still running at the end")
@@ -93,11 +216,11 @@ def main():
     finally:
         stop_program(orca)
         stop_program(process)
+        speech.close()
 
-    said = spoken(log)
     ends = starts[1:] + [float("inf")]
     for (name, _, wanted, unwanted), start, end in zip(STEPS, starts, ends):
-        texts = [text for moment, text in said if start <= moment < end]
+        texts = [text for moment, text in speech.said if start <= moment < end]
         print(f"{name}: {texts}", flush=True)
         for text in wanted:
             checks.expect(any(text in t for t in texts), f"{name}: Orca said {text!r}")

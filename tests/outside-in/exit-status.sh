@@ -7,6 +7,14 @@ set -euo pipefail
 source "$(dirname "$0")/window.sh"
 how=$2
 
+# shown_top_windows: the top-level windows on the screen, one a line.
+shown_top_windows() {
+  local window
+  for window in $(xwininfo -root -children | awk '/^ +0x/ { print $1 }'); do
+    xwininfo -id "$window" 2>/dev/null | grep -q 'IsViewable' && echo "$window"
+  done
+}
+
 open_program "$1"
 case "$how" in
   # As the window manager's close box does: it asks the window to close.
@@ -38,8 +46,16 @@ case "$how" in
         xdotool mousemove --sync "$((menu_x + 40))" "$((menu_y + menu_height - 40))" click 1
         ;;
       *)
+        shown_before=$(shown_top_windows | wc -l)
         shortcut alt space
-        sleep 0.5
+        # The menu is a window of openbox's own, with neither name nor class; once it shows,
+        # openbox has the keyboard.
+        for _ in $(seq 50); do
+          [ "$(shown_top_windows | wc -l)" -gt "$shown_before" ] && break
+          sleep 0.1
+        done
+        [ "$(shown_top_windows | wc -l)" -gt "$shown_before" ] ||
+          fail "the window manager's menu did not open within 5 s of Alt+Space"
         keys Up Return
         ;;
     esac

@@ -30,7 +30,8 @@ fill_field() {
   for _ in $(seq "$2"); do
     xdotool key --clearmodifiers --delay 30 ctrl+a ctrl+c ctrl+v ctrl+v
   done
-  sleep 0.5
+  # The field has taken the text once it is drawn for good.
+  wait_for_settled_screen
 }
 
 # check_box NAME CLOSE: starts a run, checks the box on the screen and closes it.
@@ -39,7 +40,6 @@ check_box() {
   keys shift+Tab Return  # back to the start button, and a run
   # A field this long takes the program a while (Wine's edit control most).
   wait_for_box_within 60
-  sleep 0.5
   screenshot "$folder/long-box-$name.png"
   read -r x y w h < <(geometry_of "$box_window")
   read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { sub("x", " ", $2); print $2 }')
@@ -58,7 +58,7 @@ check_box() {
   esac
   boxes_gone || fail "$name: the box is still there after $close"
   xdotool windowactivate --sync "$program_window" >/dev/null 2>&1 || true
-  sleep 0.3
+  wait_for_keyboard "$program_window" 10
   # Back in the field, its text selected, for the next one.
   keys Tab
 }

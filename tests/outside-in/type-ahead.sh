@@ -13,15 +13,20 @@ source "$here/window.sh"
 source "$here/result-area.sh"
 folder=$2
 
+# run_or_box SCREENSHOT: whether the screenshot shows a run's result, or a box is open.
+run_or_box() {
+  [ -n "$(boxes)" ] || [ "$(result_area "$1")" != empty ]
+}
+
 # check NAME XDOTOOL_ARGUMENTS...
 check() {
   local name=$1
   shift
   open_program "$PROGRAM"
   xdotool "$@"
-  sleep 1
+  # The keys are handled once the screen has settled on a run's result, or a box shows.
+  settled_screenshot "$folder/type-ahead-$name.png" run_or_box
   [ -z "$(boxes)" ] || fail "$name: a box opened: the keys came out of order"
-  screenshot "$folder/type-ahead-$name.png"
   [ "$(result_area "$folder/type-ahead-$name.png")" = harmony ] ||
     fail "$name: the run shows $(result_area "$folder/type-ahead-$name.png")"
   keys shift+Tab Return

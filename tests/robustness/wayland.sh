@@ -2,12 +2,15 @@
 # Runs the window tests' display session under a private weston: its headless back end, or
 # nested in the current X display; with XWayland, where the program must take X11, or without,
 # where it must take native Wayland. Qt chooses no platform of its own here
-# (QT_QPA_PLATFORM is unset), as in a desktop session.
-#   wayland.sh WINDOW_TESTS headless|nested xwayland|native
+# (QT_QPA_PLATFORM is unset), as in a desktop session. With RUNS and a LIBRARY, the session
+# runs RUNS times in a row with the library preloaded into the window tests.
+#   wayland.sh WINDOW_TESTS headless|nested xwayland|native [RUNS LIBRARY]
 set -euo pipefail
 tests=$1
 backend=$2
 mode=$3
+runs=${4:-1}
+preload=${5:-}
 
 # Under the sanitizers: Qt unloads its Wayland plugin before the leak check, so only a full
 # unwinding shows the libraries behind what they leave allocated.
@@ -61,4 +64,12 @@ if [ "$mode" = xwayland ]; then
   x_display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$scratch/weston.log")
   environment+=(DISPLAY="$x_display")
 fi
-env "${environment[@]}" "$tests" DisplaySessionTest
+if [ -n "$preload" ]; then
+  environment+=("LD_PRELOAD=$preload")
+  # The sanitizers' runtime then comes after the library, which they would refuse.
+  [ -z "${ASAN_OPTIONS:-}" ] || environment+=("ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0")
+fi
+for run in $(seq "$runs"); do
+  env "${environment[@]}" "$tests" DisplaySessionTest ||
+    { status=$?; echo "the session failed in run $run of $runs" >&2; exit "$status"; }
+done

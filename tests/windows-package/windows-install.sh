@@ -3,6 +3,8 @@
 # Each test gets a Wine prefix of its own, made afresh, so that no test sees another's leftovers.
 
 here=$(dirname "${BASH_SOURCE[0]}")
+# shellcheck source=../../scripts/program-window.sh
+source "$here/../../scripts/program-window.sh"
 shortcut_name='Совместимость'
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 uninstall_key_32='HKLM\Software\WOW6432Node\Microsoft\Windows\CurrentVersion\Uninstall'
@@ -151,18 +153,18 @@ program_files_named() {
     sort
 }
 
-# start_program WINDOWS_PATH: starts the program under Wine and waits for its window. Sets
-# program_pid and program_window.
+# start_program WINDOWS_PATH: starts the program under Wine and waits for its main window, in
+# place of program-window.sh's, in the code page of the program's users. Sets program_pid and
+# program_window.
 start_program() {
   # Windows as the program's Russian users have it: the Cyrillic code page, in which Windows'
   # own fonts show Cyrillic. Wine takes it from LC_ALL.
   LC_ALL=ru_RU.UTF-8 wine "$1" &
   program_pid=$!
-  program_window=$(timeout 30 xdotool search --sync --onlyvisible --classname biocompat |
-    head -n 1) || true
+  program_window=$(main_window_within 30) || true
   if [ -z "$program_window" ]; then
     kill "$program_pid" 2>/dev/null || true
-    fail "no window of $1 within 30 s"
+    fail "no main window of $1 within 30 s"
   fi
 }
 

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# One session with the Orca screen reader (orca-session.py) in a private desktop session
+# (a11y-session.sh --off), in a process namespace of its own. Orca starts only if it sees no
+# other Orca process of the same user; in the namespace it sees only the session's, so an Orca
+# that the user runs elsewhere does not stop this one. Where the machine gives no namespace,
+# such an Orca makes the session a skip, said as such, unless it is one that an earlier session
+# with the same LOG_DIR left running, which fails it. The exit status is the session's.
+#   orca-session.sh PROGRAM LOG_DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+log_dir=$(realpath -m "$2")
+session=("$here/a11y-session.sh" --off -- /usr/bin/python3 "$here/orca-session.py" "$1" "$log_dir")
+
+if unshare --pid --fork --mount-proc true 2>/dev/null; then
+  # Whatever of the session is left when its first process ends, the kernel ends with it, and
+  # with unshare. unshare itself lets the signals that stop a run pass it by: they end it here.
+  unshare --pid --fork --mount-proc --kill-child "${session[@]}" &
+  namespace=$!
+  trap 'kill -KILL "$namespace" 2>/dev/null' INT TERM
+  status=0
+  wait "$namespace" || status=$?
+  exit "$status"
+fi
+others=$(pgrep -u "$(id -u)" -x orca || true)
+for pid in $others; do
+  if tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -qF -- "$log_dir/"; then
+    echo "FAIL: an Orca of an earlier session with $log_dir still runs (process $pid)" >&2
+    exit 1
+  fi
+done
+if [ -n "$others" ]; then
+  echo "SKIPPED: Orca runs only once per user, another Orca of this user runs (process" \
+    "${others//$'\n'/ }), and this machine gives no process namespace to keep them apart"
+  exit 0
+fi
+exec "${session[@]}"
