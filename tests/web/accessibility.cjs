@@ -88,6 +88,10 @@ run(async (t) => {
 
   await t.check('the verdict is announced once per run, the same verdict again too', async () => {
     await page.keyboard.press('Enter');
+    // As the browser gives it to screen readers: the same words as on the desktops.
+    const announced = 'Ваши биоритмы гармоничны по : T1/4  T2/4';
+    assert.ok((await tree(page)).some((n) => n.role === 'StaticText' && n.name === announced),
+              'the announced words are not in the accessibility tree');
     await page.keyboard.press('Enter');
     await setField(page, 'Edit5', '09');
     await setField(page, 'Edit6', '02');
