@@ -10,17 +10,19 @@
 namespace {
 
 // Qt's Wayland client delivers an update request once no frame waits for an answer; a window
-// whose answer came too late (Qt then counts it as not exposed) is exposed again instead. The
-// events are taken here, not passed on: passed on, they would paint the window once more and
-// send another frame.
+// whose answer came too late (Qt then counts it as not exposed) is exposed again instead. That
+// event is taken here, not passed on: passed on, it would paint the window once more and send
+// another frame. Other exposures, as when the compositor first places a box, come while the
+// answer may still be on its way, and pass.
 class FrameAnswerCatcher : public QObject {
  public:
-  FrameAnswerCatcher(QWindow& window, QEventLoop& loop) : window_(window), loop_(loop) {}
+  FrameAnswerCatcher(QWindow& window, QEventLoop& loop)
+      : window_(window), loop_(loop), exposedAtStart_(window.isExposed()) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::UpdateRequest ||
-        (event->type() == QEvent::Expose && window_.isExposed())) {
+        (event->type() == QEvent::Expose && !exposedAtStart_ && window_.isExposed())) {
       loop_.quit();
       return true;
     }
@@ -30,6 +32,7 @@ class FrameAnswerCatcher : public QObject {
  private:
   QWindow& window_;
   QEventLoop& loop_;
+  bool exposedAtStart_;
 };
 
 constexpr int LongestWaitMilliseconds = 1000;
