@@ -6,7 +6,6 @@
 #include "TApplication.h"
 #include "WebControl.h"
 #include "WebForm.h"
-#include "shared/BoxModality.h"
 
 namespace {
 
@@ -57,10 +56,6 @@ EMSCRIPTEN_KEEPALIVE void biocompat_web_close() {
   if (WebForm* form = WebForm::Current()) {
     form->Events().Closed();
   }
-}
-
-EMSCRIPTEN_KEEPALIVE void biocompat_web_box_closed() {
-  MessageBoxClosed();
 }
 
 EMSCRIPTEN_KEEPALIVE void biocompat_web_end() {
