@@ -1,6 +1,5 @@
 #include "WebControl.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <vector>
@@ -125,8 +124,7 @@ std::string WebControl::Text() const {
 }
 
 TextSize WebControl::MeasureText(std::string_view text) const {
-  return {static_cast<int>(
-              std::lround(biocompat_page_text_width(font_.c_str(), std::string(text).c_str()))),
+  return {biocompat_page_text_width(font_.c_str(), std::string(text).c_str()),
           biocompat_page_line_height(font_.c_str())};
 }
 
