@@ -38,6 +38,9 @@ def start_orca(log_dir, live_log=False):
     """Orca with its debug log in log_dir and its settings in a folder there. With live_log the
     log is written line by line, so that what Orca says can be waited for while it runs."""
     log = os.path.join(log_dir, "orca-debug.log")
+    # An earlier session's log would be read as this one's until Orca truncates it.
+    if os.path.exists(log):
+        os.remove(log)
     prefs = os.path.join(log_dir, "orca-prefs")
     os.makedirs(prefs, exist_ok=True)
     if live_log:
@@ -75,6 +78,10 @@ class LiveSpeech:
     def read(self):
         if not os.path.exists(self.log):
             return
+        if os.path.getsize(self.log) < self.offset:
+            # Truncated by a new writer: what it writes starts again at the beginning.
+            self.offset = 0
+            self.partial = ""
         with open(self.log, encoding="utf-8", errors="replace") as lines:
             lines.seek(self.offset)
             text = lines.read()
