@@ -14,3 +14,8 @@ struct BoxExtent {
 // surroundings: what the box takes around its text (frame, margins, icon, button row), as the
 // back end measures it.
 BoxTextRoom BoxTextRoomOf(BoxExtent workArea, int widestBox, BoxExtent surroundings);
+
+// As BoxTextRoomOf, for a work area where half the width leaves a box too narrow, such as a
+// phone's viewport: the box may take the whole width, up to widestBox, which keeps it off the
+// edges.
+BoxTextRoom WholeWidthBoxTextRoomOf(BoxExtent workArea, int widestBox, BoxExtent surroundings);

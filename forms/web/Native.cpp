@@ -1,8 +1,10 @@
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
 #include "Page.h"
 #include "Style.h"
+#include "shared/BoxRoom.h"
 #include "shared/BoxText.h"
 #include "shared/BoxTextFitting.h"
 #include "shared/IsolatedLines.h"
@@ -21,8 +23,10 @@ class PageMetrics : public BoxTextMetrics {
  public:
   explicit PageMetrics(std::string font)
       : font_(std::move(font)), lineHeight_(biocompat_page_line_height(font_.c_str())) {}
+  // Rounded up: a line a fraction wider than the box's room would wrap in the page.
   int Width(std::string_view line) const override {
-    return biocompat_page_text_width(font_.c_str(), std::string(line).c_str());
+    return static_cast<int>(
+        std::ceil(biocompat_page_text_width(font_.c_str(), std::string(line).c_str())));
   }
   int LineHeight() const override { return lineHeight_; }
 
@@ -51,8 +55,12 @@ void ShowNativeMessageBox(const MessageBoxRequest& request) {
   const bool stopIcon = request.Icon == MessageBoxIcon::Stop;
   const std::string font = CssFont(biocompat_page_narrow() != 0 ? NarrowBoxFont : BoxFont);
   const PageMetrics metrics(font);
-  const BoxTextRoom room{biocompat_page_box_room_width(stopIcon ? 1 : 0),
-                         biocompat_page_box_room_height()};
+  PageBoxMeasures measures{};
+  biocompat_page_box_measures(request.Caption.c_str(), BoxButtonCaption, stopIcon ? 1 : 0,
+                              &measures);
+  const BoxTextRoom room =
+      WholeWidthBoxTextRoomOf({measures.ViewportWidth, measures.ViewportHeight}, measures.WidestBox,
+                              {measures.SurroundingsWidth, measures.SurroundingsHeight});
   // The page's line breaks end bidi paragraphs.
   const std::string text =
       IsolatedLines(FittedBoxText(BoxTextOf(request), metrics, room, "\n"), "\n");

@@ -31,7 +31,8 @@ void biocompat_page_bitbtn_face(int id, int glyphLeft, int glyphTop, int glyphSi
                                 int captionTop, int captionWidth, int captionHeight);
 // The device's pixels in a CSS pixel.
 double biocompat_page_pixel_ratio();
-int biocompat_page_text_width(const char* font, const char* text);
+// As the canvas measures it, in fractions of a pixel.
+double biocompat_page_text_width(const char* font, const char* text);
 int biocompat_page_line_height(const char* font);
 void biocompat_page_focus(int id, int selectAll);
 int biocompat_page_focused();
@@ -42,9 +43,17 @@ void biocompat_page_unannounce();
 // A box's text in lines broken by "\n", drawn in the font at the line height given.
 void biocompat_page_box(const char* caption, const char* text, const char* button, int stopIcon,
                         const char* font, int lineHeight);
-// The room a box's text may take in the viewport, with or without the stop icon beside it.
-int biocompat_page_box_room_width(int stopIcon);
-int biocompat_page_box_room_height();
+// In CSS pixels: the viewport, the widest a box may be in it, and what a box of that caption,
+// button and icon takes around its text.
+struct PageBoxMeasures {
+  int ViewportWidth;
+  int ViewportHeight;
+  int WidestBox;
+  int SurroundingsWidth;
+  int SurroundingsHeight;
+};
+void biocompat_page_box_measures(const char* caption, const char* button, int stopIcon,
+                                 PageBoxMeasures* measures);
 char* biocompat_page_script_path();
 void biocompat_page_set_title(const char* title);
 char* biocompat_page_lower_case(const char* text);

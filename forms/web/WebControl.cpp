@@ -1,5 +1,6 @@
 #include "WebControl.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <vector>
@@ -124,7 +125,8 @@ std::string WebControl::Text() const {
 }
 
 TextSize WebControl::MeasureText(std::string_view text) const {
-  return {biocompat_page_text_width(font_.c_str(), std::string(text).c_str()),
+  return {static_cast<int>(
+              std::lround(biocompat_page_text_width(font_.c_str(), std::string(text).c_str()))),
           biocompat_page_line_height(font_.c_str())};
 }
 

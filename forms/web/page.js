@@ -76,15 +76,9 @@ mergeInto(LibraryManager.library, {
       parent.appendChild(svg);
     },
 
-    // One box at a time, modal in the page: a cover takes the pointer and the box keeps the
-    // keyboard, so the rest of the page takes no input meanwhile. Not showModal(): the page it
-    // makes inert leaves the screen readers' tree, and a reader then says nothing when the focus
-    // goes into the box or back, and reads the page's live region again as new.
-    showBox: function(box) {
+    // A box's elements, not yet in the page; its id names its caption and text for readers.
+    buildBox: function(box, id) {
       var page = BiocompatPage;
-      page.boxCount += 1;
-      var id = 'box-' + page.boxCount;
-      var cover = page.element('div', 'box-cover');
       var dialog = page.element('dialog', 'box');
       dialog.setAttribute('role', 'dialog');
       dialog.setAttribute('aria-modal', 'true');
@@ -97,13 +91,68 @@ mergeInto(LibraryManager.library, {
       if (box.stop) page.stopIcon(body);
       var text = page.element('p', 'box-text', body);
       text.id = id + '-text';
-      text.style.font = box.font;
-      text.style.lineHeight = box.lineHeight + 'px';
-      text.textContent = box.text;
       var buttons = page.element('div', 'box-buttons', dialog);
       var ok = page.element('button', 'box-ok', buttons);
       ok.type = 'button';
       ok.textContent = box.button;
+      return {dialog: dialog, text: text, ok: ok};
+    },
+
+    // What a box takes around its text, and the widest the style lets a box be in this
+    // viewport, from an empty box of that kind, measured once and again after a resize, which
+    // can change both (html.narrow).
+    boxFrames: {},
+    boxFramesWatched: false,
+    boxFrame: function(box) {
+      var page = BiocompatPage;
+      var kind = [box.stop, box.caption, box.button].join('\n');
+      if (page.boxFrames[kind]) return page.boxFrames[kind];
+      if (!page.boxFramesWatched) {
+        page.boxFramesWatched = true;
+        addEventListener('resize', function() {
+          page.boxFrames = {};
+        });
+      }
+      var probe = page.buildBox(box, 'box-probe');
+      var dialog = probe.dialog;
+      // Out of sight and out of the readers' tree, laid out as a box in the viewport is.
+      var unseen = page.element('div');
+      unseen.setAttribute('aria-hidden', 'true');
+      unseen.style.visibility = 'hidden';
+      unseen.append(dialog);
+      // A text of a known size, the limits lifted, so that all else is the surroundings.
+      var known = 1000;
+      probe.text.style.width = probe.text.style.height = known + 'px';
+      probe.text.style.maxHeight = 'none';
+      dialog.style.minWidth = '0';
+      dialog.style.maxWidth = dialog.style.maxHeight = 'none';
+      // Open without show(), which would take the focus.
+      dialog.setAttribute('open', '');
+      document.body.append(unseen);
+      var around = dialog.getBoundingClientRect();
+      dialog.style.maxWidth = '';
+      var widest = dialog.getBoundingClientRect().width;
+      unseen.remove();
+      page.boxFrames[kind] = {width: Math.ceil(around.width) - known,
+                              height: Math.ceil(around.height) - known,
+                              widest: Math.floor(widest)};
+      return page.boxFrames[kind];
+    },
+
+    // One box at a time, modal in the page: a cover takes the pointer and the box keeps the
+    // keyboard, so the rest of the page takes no input meanwhile. Not showModal(): the page it
+    // makes inert leaves the screen readers' tree, and a reader then says nothing when the focus
+    // goes into the box or back, and reads the page's live region again as new.
+    showBox: function(box) {
+      var page = BiocompatPage;
+      page.boxCount += 1;
+      var cover = page.element('div', 'box-cover');
+      var built = page.buildBox(box, 'box-' + page.boxCount);
+      var dialog = built.dialog;
+      var ok = built.ok;
+      built.text.style.font = box.font;
+      built.text.style.lineHeight = box.lineHeight + 'px';
+      built.text.textContent = box.text;
 
       var returnFocus = document.activeElement;
       var close = function() {
@@ -411,7 +460,7 @@ mergeInto(LibraryManager.library, {
 
   biocompat_page_text_width__deps: ['$BiocompatPage'],
   biocompat_page_text_width: function(font, text) {
-    return Math.round(BiocompatPage.context(UTF8ToString(font)).measureText(UTF8ToString(text)).width);
+    return BiocompatPage.context(UTF8ToString(font)).measureText(UTF8ToString(text)).width;
   },
 
   // The font's full line: its ascent and descent, each to whole pixels.
@@ -468,17 +517,13 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  // The box's width and three quarters of the viewport's height, less what surrounds the text
-  // (style.css: the box's border and padding, the icon and its gap, title and button rows).
-  biocompat_page_box_room_width: function(stopIcon) {
-    return Math.min(innerWidth - 32, 640) - 2 - 32 - (stopIcon ? 44 : 0) - 2;
-  },
-
-  // On a narrow screen the title's text is larger and the button a finger's size.
-  biocompat_page_box_room_height__deps: ['biocompat_page_narrow'],
-  biocompat_page_box_room_height: function() {
-    var narrow = _biocompat_page_narrow();
-    return Math.floor(innerHeight * 3 / 4) - 2 - (narrow ? 27 : 25) - 32 - (narrow ? 60 : 37);
+  biocompat_page_box_measures__deps: ['$BiocompatPage'],
+  biocompat_page_box_measures: function(caption, button, stopIcon, measures) {
+    var frame = BiocompatPage.boxFrame({caption: UTF8ToString(caption),
+                                        button: UTF8ToString(button), stop: stopIcon != 0});
+    [innerWidth, innerHeight, frame.widest, frame.width, frame.height].forEach(function(value, i) {
+      HEAP32[(measures >> 2) + i] = value;
+    });
   },
 
   biocompat_page_script_path__deps: ['$BiocompatPage'],

@@ -30,4 +30,28 @@ TEST(BoxRoom, TheBoxKeepsToHalfTheWidthTheToolkitsWidestAndThreeQuartersOfTheHei
   }
 }
 
+TEST(BoxRoom, ABoxThatMayTakeTheWholeWidthKeepsToItsWidestAndThreeQuartersOfTheHeight) {
+  struct Case {
+    const char* Name;
+    BoxExtent WorkArea;
+    int WidestBox;
+    BoxExtent Surroundings;
+    int Width;
+    int Height;
+  };
+  for (const Case& c : {
+           // A desktop browser's viewport: the widest box decides, not half the width.
+           Case{"large viewport", {1280, 1024}, 642, {78, 96}, 564, 672},
+           // A phone's: the widest box, which keeps a margin from the edges, is most of it.
+           Case{"phone", {360, 640}, 330, {78, 122}, 252, 358},
+           // A widest box that would reach past the work area: the work area's width decides.
+           Case{"no margin", {300, 400}, 640, {34, 96}, 266, 204},
+           Case{"odd height", {1280, 1001}, 642, {34, 1}, 608, 749},
+       }) {
+    const BoxTextRoom room = WholeWidthBoxTextRoomOf(c.WorkArea, c.WidestBox, c.Surroundings);
+    EXPECT_EQ(room.Width, c.Width) << c.Name;
+    EXPECT_EQ(room.Height, c.Height) << c.Name;
+  }
+}
+
 }  // namespace
