@@ -23,8 +23,18 @@ struct MessageBoxRequest {
 
 using MessageBoxPresenter = std::function<void(const MessageBoxRequest&)>;
 
-// Shows the box and returns once it is closed.
+// How a box ends: as it returns, a desktop's modal box; or later, a page's, which cannot wait
+// for it and reports its closing (shared/BoxModality.h).
+enum class BoxClosing {
+  OnReturn,
+  Reported,
+};
+
+// Shows the box; one at a time, a later one once those before it are closed. Returns once it
+// is closed, or, where boxes close later, once it is shown or waiting.
 void ShowMessageBox(const MessageBoxRequest& request);
 
-// Lets a test see the boxes instead of showing them; an empty presenter restores real boxes.
-void SetMessageBoxPresenter(MessageBoxPresenter presenter);
+// Lets a test see the boxes instead of showing them, closing as given; an empty presenter
+// restores real boxes.
+void SetMessageBoxPresenter(MessageBoxPresenter presenter,
+                            BoxClosing closing = BoxClosing::OnReturn);

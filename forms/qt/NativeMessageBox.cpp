@@ -107,6 +107,10 @@ BoxTextRoom TextRoomOf(QMessageBox& box) {
 
 }  // namespace
 
+BoxClosing NativeBoxClosing() {
+  return BoxClosing::OnReturn;
+}
+
 void ShowNativeMessageBox(const MessageBoxRequest& request) {
   CentredMessageBox box(
       request.Icon == MessageBoxIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon,

@@ -1,6 +1,7 @@
 #include <span>
 
 #include "TForm.h"
+#include "shared/BoxModality.h"
 #include "shared/TabOrder.h"
 
 // Where the focus goes: through the tab order with Tab, to the first tab stop on the form's
@@ -22,6 +23,7 @@ void TForm::Activated() {
   if (freeing_) {
     return;
   }
+  FormActivated(*this);
   if (!activatedOnce_) {
     activatedOnce_ = true;
     FocusFirstTabStop();
@@ -41,6 +43,7 @@ void TForm::Deactivated() {
   if (freeing_) {
     return;
   }
+  FormDeactivated(*this);
   if (TControl* focused = ActiveControl()) {
     lastFocus_ = focused;
   }

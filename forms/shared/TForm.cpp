@@ -4,6 +4,7 @@
 
 #include "TApplication.h"
 #include "shared/BackEnd.h"
+#include "shared/BoxModality.h"
 #include "shared/Scaling.h"
 
 TForm::TForm() = default;
@@ -12,6 +13,7 @@ TForm::~TForm() {
   // The controls' native sides live inside the form's window: they go first, and nothing the
   // toolkit reports while they go reaches them.
   freeing_ = true;
+  FormFreed(*this);
   heldButton_ = nullptr;
   lastFocus_ = nullptr;
   controls_.clear();

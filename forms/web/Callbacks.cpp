@@ -6,6 +6,7 @@
 #include "TApplication.h"
 #include "WebControl.h"
 #include "WebForm.h"
+#include "shared/BoxModality.h"
 
 namespace {
 
@@ -56,6 +57,10 @@ EMSCRIPTEN_KEEPALIVE void biocompat_web_close() {
   if (WebForm* form = WebForm::Current()) {
     form->Events().Closed();
   }
+}
+
+EMSCRIPTEN_KEEPALIVE void biocompat_web_box_closed() {
+  MessageBoxClosed();
 }
 
 EMSCRIPTEN_KEEPALIVE void biocompat_web_end() {

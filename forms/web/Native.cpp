@@ -49,7 +49,12 @@ std::string NativeLowerCase(std::string_view text) {
 }
 
 // The box is modal in the page and this returns at once: nothing in a handler follows a box,
-// and keys typed meanwhile reach the box, then the form, in order.
+// and keys typed meanwhile reach the box, then the form, in order. The page reports its
+// closing.
+BoxClosing NativeBoxClosing() {
+  return BoxClosing::Reported;
+}
+
 // Long texts are fitted to the viewport as on the desktop.
 void ShowNativeMessageBox(const MessageBoxRequest& request) {
   const bool stopIcon = request.Icon == MessageBoxIcon::Stop;

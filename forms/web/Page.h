@@ -40,7 +40,9 @@ int biocompat_page_focused();
 // screen reader could read again as new.
 void biocompat_page_announce(const char* text);
 void biocompat_page_unannounce();
-// A box's text in lines broken by "\n", drawn in the font at the line height given.
+// Shows a box, its text in lines broken by "\n", drawn in the font at the line height given;
+// the page reports its closing (biocompat_web_box_closed) and keeps it for screen readers a
+// moment longer.
 void biocompat_page_box(const char* caption, const char* text, const char* button, int stopIcon,
                         const char* font, int lineHeight);
 // In CSS pixels: the viewport, the widest a box may be in it, and what a box of that caption,
@@ -73,6 +75,8 @@ int biocompat_web_key(const char* key, int down, int repeat, int shift, int cont
                       int meta);
 // The form's close box.
 void biocompat_web_close();
+// The box shown last was closed by its button or a key.
+void biocompat_web_box_closed();
 // Frees the forms as the program ends.
 void biocompat_web_end();
 }

@@ -11,7 +11,6 @@ mergeInto(LibraryManager.library, {
     frame: null,
     client: null,
     announcer: null,
-    boxes: [],
     openBox: null,
     canvas: null,
     boxCount: 0,
@@ -139,10 +138,11 @@ mergeInto(LibraryManager.library, {
       return page.boxFrames[kind];
     },
 
-    // One box at a time, modal in the page: a cover takes the pointer and the box keeps the
-    // keyboard, so the rest of the page takes no input meanwhile. Not showModal(): the page it
-    // makes inert leaves the screen readers' tree, and a reader then says nothing when the focus
-    // goes into the box or back, and reads the page's live region again as new.
+    // Modal in the page: a cover takes the pointer and the box keeps the keyboard, so the rest
+    // of the page takes no input meanwhile. Not showModal(): the page it makes inert leaves the
+    // screen readers' tree, and a reader then says nothing when the focus goes into the box or
+    // back, and reads the page's live region again as new. The program shows the next box, or
+    // gives the focus back, once it is told of the closing.
     showBox: function(box) {
       var page = BiocompatPage;
       page.boxCount += 1;
@@ -154,14 +154,10 @@ mergeInto(LibraryManager.library, {
       built.text.style.lineHeight = box.lineHeight + 'px';
       built.text.textContent = box.text;
 
-      var returnFocus = document.activeElement;
       var close = function() {
         if (page.openBox !== dialog) return;
         page.openBox = null;
         cover.remove();
-        if (returnFocus && returnFocus.isConnected && typeof returnFocus.focus == 'function') {
-          returnFocus.focus();
-        }
         // The box goes from sight at once but from the readers' tree only at the next key or
         // click, or a while later: a reader that finds the focus's last place gone says nothing
         // of its new one.
@@ -175,8 +171,7 @@ mergeInto(LibraryManager.library, {
         }
         addEventListener('keydown', removeClosed, true);
         addEventListener('mousedown', removeClosed, true);
-        var next = page.boxes.shift();
-        if (next) page.showBox(next);
+        _biocompat_web_box_closed();
       };
       ok.addEventListener('click', close);
       // The box's one button keeps the focus, also when the pointer presses elsewhere; Escape
@@ -507,14 +502,9 @@ mergeInto(LibraryManager.library, {
 
   biocompat_page_box__deps: ['$BiocompatPage'],
   biocompat_page_box: function(caption, text, button, stopIcon, font, lineHeight) {
-    var box = {caption: UTF8ToString(caption), text: UTF8ToString(text),
-               button: UTF8ToString(button), stop: stopIcon != 0, font: UTF8ToString(font),
-               lineHeight: lineHeight};
-    if (BiocompatPage.openBox) {
-      BiocompatPage.boxes.push(box);
-    } else {
-      BiocompatPage.showBox(box);
-    }
+    BiocompatPage.showBox({caption: UTF8ToString(caption), text: UTF8ToString(text),
+                           button: UTF8ToString(button), stop: stopIcon != 0,
+                           font: UTF8ToString(font), lineHeight: lineHeight});
   },
 
   biocompat_page_box_measures__deps: ['$BiocompatPage'],

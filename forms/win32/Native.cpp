@@ -19,6 +19,10 @@ std::string NativeLowerCase(std::string_view text) {
   return Narrow(wide);
 }
 
+BoxClosing NativeBoxClosing() {
+  return BoxClosing::OnReturn;
+}
+
 void ShowNativeMessageBox(const MessageBoxRequest& request) {
   // Owned by the main form while it is on screen, so that it takes no input meanwhile and is
   // active again afterwards; otherwise the box holds up every window of the program.

@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "NullBackEnd.h"
 #include "RecordedForm.h"
+#include "ShowMessage.h"
 #include "TApplication.h"
+#include "shared/BoxModality.h"
 
 namespace {
 
@@ -293,6 +296,67 @@ TEST_F(FormBehaviour, ButtonsDrawTheirCaptionInTheirOwnColours) {
   EXPECT_EQ(Native(*Form().Label1).TextColor, clRed);
 }
 
+// A box that closes later, as in a page: the box takes the focus as it opens.
+class OpenBoxes {
+ public:
+  explicit OpenBoxes(NullForm& window) {
+    SetMessageBoxPresenter(
+        [this, &window](const MessageBoxRequest& box) {
+          shown_.push_back(box.Text);
+          window.FocusedControl = nullptr;
+        },
+        BoxClosing::Reported);
+  }
+  ~OpenBoxes() { SetMessageBoxPresenter({}); }
+  OpenBoxes(const OpenBoxes&) = delete;
+  OpenBoxes& operator=(const OpenBoxes&) = delete;
+
+  const std::vector<std::string>& Shown() const { return shown_; }
+
+ private:
+  std::vector<std::string> shown_;
+};
+
+TEST_F(FormBehaviour, BoxesThatCloseLaterComeOneAtATimeAndGiveTheFocusBack) {
+  const OpenBoxes boxes(Window());
+  Form().Edit3->OnChange = [](TObject*) {
+    ShowMessage("first");
+    ShowMessage("second");
+  };
+  FocusWithPointer("Edit3");
+  Native(*Form().Edit3).Type("1956");
+  EXPECT_EQ(boxes.Shown(), std::vector<std::string>{"first"});
+  EXPECT_EQ(Focused(), "none");
+
+  MessageBoxClosed();
+  EXPECT_EQ(boxes.Shown(), (std::vector<std::string>{"first", "second"}));
+  EXPECT_EQ(Focused(), "none");
+
+  MessageBoxClosed();
+  EXPECT_EQ(Focused(), "Edit3");
+  // Given back, not entered with the keyboard: the text is not selected.
+  EXPECT_FALSE(Native(*Form().Edit3).SelectedAll);
+
+  // A closing that nothing is open for changes nothing.
+  FocusWithPointer("Edit1");
+  MessageBoxClosed();
+  EXPECT_EQ(Focused(), "Edit1");
+  ShowMessage("third");
+  EXPECT_EQ(boxes.Shown().size(), 3u);
+}
+
+TEST_F(FormBehaviour, AKeyThatOpensABoxThatClosesLaterRunsOnceAndLeavesTheButtonUnpressed) {
+  const OpenBoxes boxes(Window());
+  Native(*Form().Edit1).Type("8 ");
+  FocusWithPointer("Button1");
+  Window().Key(Down(Key::Enter));
+  Window().Key(Repeat(Key::Enter));
+  EXPECT_EQ(boxes.Shown(), std::vector<std::string>{"'8 ' is not a valid integer value."});
+  EXPECT_FALSE(Native(*Form().Button1).Pressed);
+  MessageBoxClosed();
+  EXPECT_EQ(Focused(), "Button1");
+}
+
 // A toolkit moves the focus as the focused control goes; the form being freed ignores it.
 TEST(FormFreeing, WhatTheToolkitReportsWhileTheControlsGoReachesNoFreedControl) {
   NullBackEnd backEnd;
@@ -306,6 +370,21 @@ TEST(FormFreeing, WhatTheToolkitReportsWhileTheControlsGoReachesNoFreedControl) 
     EXPECT_EQ(window.FocusedControl->Name, "Edit2");
   }
   EXPECT_TRUE(backEnd.Forms.empty());
+  UseBackEnd(nullptr);
+}
+
+TEST(FormFreeing, ABoxThatClosesAfterItsFormIsFreedGivesTheFocusToNoFreedForm) {
+  NullBackEnd backEnd;
+  UseBackEnd(&backEnd);
+  auto form = std::make_unique<TForm1>();
+  {
+    const OpenBoxes boxes(backEnd.LastForm());
+    backEnd.LastForm().Activate();
+    ShowMessage("open");
+    form.reset();
+    MessageBoxClosed();
+    EXPECT_EQ(boxes.Shown().size(), 1u);
+  }
   UseBackEnd(nullptr);
 }
 
