@@ -56,8 +56,9 @@ WINDOWS_TEST_PACKAGES += $(WINDOWS_PACKAGE_PACKAGES) unzip python3
 # The page: Emscripten builds the program for the browser; Node runs the calculation's suites,
 # Debian's Chromium the page's tests, driven by npm packages pinned in tests/web's lockfile.
 # Liberation Sans goes with the page cut to the characters it needs, as WOFF2, by fontTools.
+# The build runs the program once in Chromium to write its form into the page.
 WEB_PACKAGES := cmake ninja-build libboost-dev googletest emscripten fonts-liberation \
-                python3 python3-fonttools
+                python3 python3-fonttools chromium
 # The tests type Hebrew, Greek, Arabic, Chinese and emoji into the fields: the page's face has
 # none of them, and without a face that has them the browser draws boxes of other widths and
 # breaks the box's lines elsewhere.
@@ -140,9 +141,8 @@ test-windows:
 	ctest --preset windows -j $(JOBS)
 
 # The page for the browser: build/web/site/, a folder for any static web host.
-web:
+web: web-node-modules
 	@scripts/ensure-packages.sh $(WEB_PACKAGES)
-	@scripts/ensure-node.sh
 	@echo "== Building the page (preset web)"
 	$(WEB_CONFIGURE)
 	cmake --build --preset web --target site
@@ -153,7 +153,7 @@ web-run: web
 	@scripts/ensure-packages.sh $(WEB_TEST_PACKAGES)
 	@scripts/web-run.sh build/web/site build/web/screenshots/web-run.png
 
-# The page tests' npm packages, exactly as the lockfile pins them.
+# The npm packages of the page's build and tests, exactly as the lockfile pins them.
 web-node-modules:
 	@scripts/ensure-node.sh
 	@mkdir -p $(WEB_NODE_DIR)

@@ -1,9 +1,11 @@
 # Writes the page's folder: SITE_DIR gets the page's files from SOURCE_DIR, the program
 # (PROGRAM_JS and its .wasm beside it), the icon, the page's face cut from FONT (a TrueType
-# file) as WOFF2 by SOURCE_DIR/cut-font.py run with FONT_PYTHON, and a service worker that
-# lists them all under a cache name made from their contents.
+# file) as WOFF2 by SOURCE_DIR/cut-font.py run with FONT_PYTHON, the form as the program
+# leaves it once started, written into the page by SOURCE_DIR/prerender.cjs (run with NODE,
+# NODE_MODULES holding puppeteer-core, SERVE_SITE serving the folder), and a service worker
+# that lists them all under a cache name made from their contents.
 # cmake -DSITE_DIR=... -DSOURCE_DIR=... -DPROGRAM_JS=... -DICON=... -DFONT=... -DFONT_PYTHON=...
-#       -DWORKER=... -P MakeSite.cmake
+#       -DNODE=... -DNODE_MODULES=... -DSERVE_SITE=... -DWORKER=... -P MakeSite.cmake
 file(REMOVE_RECURSE ${SITE_DIR})
 file(MAKE_DIRECTORY ${SITE_DIR})
 string(REGEX REPLACE "\\.js$" ".wasm" program_wasm ${PROGRAM_JS})
@@ -13,6 +15,10 @@ file(COPY ${sources} ${PROGRAM_JS} ${program_wasm} ${ICON} DESTINATION ${SITE_DI
 
 execute_process(COMMAND ${FONT_PYTHON} ${SOURCE_DIR}/cut-font.py ${FONT}
                         ${SITE_DIR}/BiocompatSans-Regular.woff2
+                COMMAND_ERROR_IS_FATAL ANY)
+
+execute_process(COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=${NODE_MODULES}
+                        ${NODE} ${SOURCE_DIR}/prerender.cjs ${SITE_DIR} ${SERVE_SITE}
                 COMMAND_ERROR_IS_FATAL ANY)
 
 file(GLOB files RELATIVE ${SITE_DIR} ${SITE_DIR}/*)

@@ -1,7 +1,9 @@
 // The window layer's side in the page: the form's frame, its controls and the boxes as DOM
 // elements, which the C++ side creates and changes by number and which report back to it.
 // Everything is built with the DOM's own calls, so the page's Content-Security-Policy needs no
-// inline script or style.
+// inline script or style. The page's HTML holds the form as it stands once started, made at
+// build time from this program's own run (app/web/prerender.cjs): the program takes those
+// elements over rather than making new ones, so that nothing moves when it is ready.
 
 mergeInto(LibraryManager.library, {
   $BiocompatPage__deps: ['malloc'],
@@ -33,6 +35,17 @@ mergeInto(LibraryManager.library, {
       var node = document.createElement(tag);
       if (className) node.className = className;
       if (parent) parent.appendChild(node);
+      return node;
+    },
+
+    // The page's own element of that kind in parent, or else a new one. A control is found by
+    // its name, any other part by its class.
+    adopted: function(tag, className, parent, id) {
+      var found = id ? document.getElementById(id) :
+                       parent.querySelector(':scope > .' + className.split(' ')[0]);
+      if (found && found.parentNode === parent && found.tagName == tag.toUpperCase()) return found;
+      var node = BiocompatPage.element(tag, className, parent);
+      if (id) node.id = id;
       return node;
     },
 
@@ -223,18 +236,16 @@ mergeInto(LibraryManager.library, {
   biocompat_page_form: function(caption, closeBoxName, width, height, background) {
     var page = BiocompatPage;
     page.program = document.getElementById('program');
-    var frame = page.element('div', 'frame', page.program);
-    frame.hidden = true;
+    var frame = page.adopted('div', 'frame', page.program);
     frame.style.width = width + 'px';
     frame.style.height = height + 'px';
-    var bar = page.element('div', 'title-bar', frame);
-    var icon = page.element('img', 'title-icon', bar);
+    var bar = page.adopted('div', 'title-bar', frame);
+    var icon = page.adopted('img', 'title-icon', bar);
     icon.src = 'biocompat.svg';
     icon.alt = '';
-    var title = page.element('h1', 'caption', bar);
-    title.id = 'form-caption';
+    var title = page.adopted('h1', 'caption', bar, 'form-caption');
     title.textContent = UTF8ToString(caption);
-    var closeBox = page.element('button', 'close-box', bar);
+    var closeBox = page.adopted('button', 'close-box', bar);
     closeBox.type = 'button';
     closeBox.tabIndex = -1;
     closeBox.setAttribute('aria-label', UTF8ToString(closeBoxName));
@@ -244,7 +255,7 @@ mergeInto(LibraryManager.library, {
     closeBox.addEventListener('click', function() {
       _biocompat_web_close();
     });
-    var client = page.element('div', 'client', frame);
+    var client = page.adopted('div', 'client', frame);
     client.style.backgroundColor = UTF8ToString(background);
     // The form decides what each key does; what it uses up, the browser does not see.
     var forward = function(event) {
@@ -258,7 +269,7 @@ mergeInto(LibraryManager.library, {
     client.addEventListener('keydown', forward);
     client.addEventListener('keyup', forward);
     // Out of the readers' way while it has nothing to say: an empty status bar is still named.
-    var announcer = page.element('div', 'announcer', frame);
+    var announcer = page.adopted('div', 'announcer', frame);
     announcer.setAttribute('role', 'status');
     announcer.setAttribute('aria-live', 'polite');
     announcer.setAttribute('aria-hidden', 'true');
@@ -271,13 +282,14 @@ mergeInto(LibraryManager.library, {
   },
 
   biocompat_page_show_form__deps: ['$BiocompatPage'],
+  // Until now the page's form took no input and told screen readers it was busy: keys and taps
+  // made before the program ran cannot be replayed as they would have acted (a key's effect
+  // depends on the focus and the text that earlier ones left), so none is taken.
   biocompat_page_show_form: function() {
     var page = BiocompatPage;
     if (!page.frame) return;
-    page.program.querySelectorAll('.frame-loading').forEach(function(loading) {
-      loading.remove();
-    });
-    page.frame.hidden = false;
+    page.frame.inert = false;
+    page.frame.removeAttribute('aria-busy');
   },
 
   biocompat_page_remove_form__deps: ['$BiocompatPage'],
@@ -293,9 +305,10 @@ mergeInto(LibraryManager.library, {
     var page = BiocompatPage;
     var text = UTF8ToString(caption);
     var node;
+    var elementId = UTF8ToString(name);
     kind = UTF8ToString(kind);
     if (kind == 'edit') {
-      node = page.element('input', 'edit', page.client);
+      node = page.adopted('input', 'edit', page.client, elementId);
       node.type = 'text';
       node.value = text;
       node.spellcheck = false;
@@ -307,18 +320,18 @@ mergeInto(LibraryManager.library, {
         _biocompat_web_input(id);
       });
     } else if (kind == 'button' || kind == 'bitbtn') {
-      node = page.element('button', kind == 'bitbtn' ? 'button bitbtn' : 'button', page.client);
+      node = page.adopted('button', kind == 'bitbtn' ? 'button bitbtn' : 'button', page.client,
+                          elementId);
       node.type = 'button';
-      var label = page.element('span', 'button-caption', node);
+      var label = page.adopted('span', 'button-caption', node);
       label.textContent = text;
       node.addEventListener('click', function() {
         _biocompat_web_click(id);
       });
     } else {
-      node = page.element('div', 'label', page.client);
+      node = page.adopted('div', 'label', page.client, elementId);
       node.textContent = text;
     }
-    node.id = UTF8ToString(name);
     var accessible = UTF8ToString(accessibleName);
     if (accessible) node.setAttribute('aria-label', accessible);
     node.style.font = UTF8ToString(font);
@@ -421,6 +434,9 @@ mergeInto(LibraryManager.library, {
   biocompat_page_glyph__deps: ['$BiocompatPage'],
   biocompat_page_glyph: function(id, width, height, rgba) {
     var node = BiocompatPage.controls[id];
+    // The page's picture of it, from this program's drawing at build time, stays: a canvas
+    // scaled to a screen of 3 device pixels a pixel draws other pixels than a picture does.
+    if (node.querySelector(':scope > .glyph')) return;
     var canvas = document.createElement('canvas');
     canvas.className = 'glyph';
     canvas.width = width;

@@ -95,12 +95,15 @@ run(async (t) => {
     });
     await phone.goto(t.address, {waitUntil: 'load'});
     await waitForState(phone, 'ready');
-    const fit = await phone.evaluate(() => {
+    const fit = await phone.evaluate(async () => {
       const frame = document.querySelector('.frame').getBoundingClientRect();
       const viewport = document.querySelector('meta[name=viewport]').content;
-      const glyph = document.querySelector('#BitBtn1 canvas.glyph');
+      const glyph = document.querySelector('#BitBtn1 .glyph');
+      const picture = new Image();
+      picture.src = getComputedStyle(glyph).backgroundImage.replace(/^url\("(.*)"\)$/, '$1');
+      await picture.decode();
       return {right: frame.right, width: innerWidth, scale: visualViewport.scale, viewport,
-              glyph: [glyph.width, glyph.getBoundingClientRect().width]};
+              glyph: [picture.width, glyph.getBoundingClientRect().width]};
     });
     assert.ok(fit.right <= fit.width, `the frame reaches ${fit.right} of ${fit.width}`);
     // The exit button's glyph from its double-size picture, at its designed size.

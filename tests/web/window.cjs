@@ -107,18 +107,26 @@ run(async (t) => {
   });
 
   await t.check('the exit button shows its glyph left of its caption', async () => {
-    const glyph = await page.evaluate(() => {
+    const glyph = await page.evaluate(async () => {
       const button = document.getElementById('BitBtn1');
-      const canvas = button.querySelector('canvas.glyph');
+      const shown = button.querySelector('.glyph');
       const caption = button.querySelector('.button-caption');
-      if (!canvas) return null;
-      const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      if (!shown) return null;
+      // The page's picture of the program's glyph (prerender.cjs).
+      const picture = new Image();
+      picture.src = getComputedStyle(shown).backgroundImage.replace(/^url\("(.*)"\)$/, '$1');
+      await picture.decode();
+      const canvas = document.createElement('canvas');
+      [canvas.width, canvas.height] = [picture.width, picture.height];
+      const context = canvas.getContext('2d');
+      context.drawImage(picture, 0, 0);
+      const pixels = context.getImageData(0, 0, canvas.width, canvas.height).data;
       let green = 0;
       for (let i = 0; i < pixels.length; i += 4) {
         if (pixels[i + 3] > 0 && pixels[i + 1] > 150 && pixels[i] < 100) green += 1;
       }
-      return {width: canvas.getBoundingClientRect().width,
-              gap: caption.getBoundingClientRect().left - canvas.getBoundingClientRect().right,
+      return {width: shown.getBoundingClientRect().width,
+              gap: caption.getBoundingClientRect().left - shown.getBoundingClientRect().right,
               green};
     });
     assert.ok(glyph, 'no glyph');
