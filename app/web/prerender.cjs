@@ -2,10 +2,11 @@
 // Puts the form into the page's HTML as the program leaves it once started, so that the first
 // paint shows the whole window: the program runs once in Debian's headless Chromium, and its
 // own elements are written into index.html, their styles (which the page's policy refuses as
-// attributes) into form.css by the elements' names, the exit button's glyph into pictures. The
-// browser measured every text as it will for the user, so the program, taking these elements
-// over, finds them where it puts them. form.css also holds the narrow arrangement's rules
-// under the media query by which the page chooses it, so that a phone's first paint has it.
+// attributes) as rules by the elements' names at the end of style.css (one request, not two),
+// the exit button's glyph into pictures. The browser measured every text as it will for the
+// user, so the program, taking these elements over, finds them where it puts them. The rules
+// of the narrow arrangement are added under the media query by which the page chooses it, so
+// that a phone's first paint has it.
 // Until the program is ready the form takes no input and is busy for screen readers (page.js).
 // prerender.cjs SITE_FOLDER SERVE_SCRIPT (NODE_PATH finds puppeteer-core; BIOCOMPAT_CHROMIUM,
 // the browser, /usr/bin/chromium by default)
@@ -17,8 +18,9 @@ const puppeteer = require('puppeteer-core');
 
 const [site, serveScript] = process.argv.slice(2);
 const indexFile = path.join(site, 'index.html');
-const formSheet = path.join(site, 'form.css');
+const styleSheet = path.join(site, 'style.css');
 const emptyForm = '<main id="program"></main>';
+const firstSheet = '<link rel="stylesheet" href="style.css">';
 // The tests' browser settings: text is laid out as there.
 const browserArguments = ['--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage',
                           '--no-first-run', '--hide-scrollbars', '--font-render-hinting=none'];
@@ -138,10 +140,11 @@ function narrowRules(sheet) {
 
 async function main() {
   const template = fs.readFileSync(indexFile, 'utf8');
-  if (!template.includes(emptyForm)) throw new Error(`index.html holds no ${emptyForm}`);
-  // The program's own run loads the page's style sheet and registers its worker, which come
-  // later.
-  fs.writeFileSync(formSheet, '');
+  for (const part of [emptyForm, firstSheet]) {
+    if (!template.includes(part)) throw new Error(`index.html holds no ${part}`);
+  }
+  const style = fs.readFileSync(styleSheet, 'utf8');
+  // The program's own run registers the page's worker, which comes later.
   const worker = path.join(site, 'sw.js');
   if (!fs.existsSync(worker)) fs.writeFileSync(worker, '');
   const {server, address} = await serve();
@@ -172,6 +175,9 @@ async function main() {
     const sharp = await started(browser, address, 2, errors);
     const large = await sharp.evaluate(capture);
 
+    // The glyph is asked for with the style sheets, not once they are read: it is in the first
+    // paint too.
+    const preloads = [];
     const sheet = ['/* The form as the program leaves it once started (prerender.cjs). */'];
     for (const {selector, declarations} of form.rules) sheet.push(`${selector} { ${declarations} }`);
     if (form.focusRing) sheet.push(`${form.focusRing.selector} { ${form.focusRing.declarations} }`);
@@ -179,17 +185,25 @@ async function main() {
       const name = `${glyph.owner}-glyph.png`;
       fs.writeFileSync(path.join(site, name), Buffer.from(glyph.png, 'base64'));
       sheet.push(`${glyph.selector} { background: url("${name}") 0 0 / 100% 100% no-repeat; }`);
+      const preload = (file, media) => preloads.push(
+          `<link rel="preload" href="${file}" as="image" media="${media}" fetchpriority="high">`);
       if (large.glyphs[i].pixels > glyph.pixels) {
         const largeName = `${glyph.owner}-glyph-large.png`;
+        const sharp = `(resolution > ${glyph.pixels / glyph.cssWidth}dppx)`;
         fs.writeFileSync(path.join(site, largeName), Buffer.from(large.glyphs[i].png, 'base64'));
-        sheet.push(`@media (resolution > ${glyph.pixels / glyph.cssWidth}dppx) {`,
+        sheet.push(`@media ${sharp} {`,
                    `  ${glyph.selector} { background-image: url("${largeName}"); }`, '}');
+        preload(name, `not all and ${sharp}`);
+        preload(largeName, sharp);
+      } else {
+        preload(name, 'all');
       }
     });
     sheet.push(`@media ${narrowQuery} {`,
-               ...narrowRules(fs.readFileSync(path.join(site, 'style.css'), 'utf8')), '}');
-    fs.writeFileSync(formSheet, `${sheet.join('\n')}\n`);
-    fs.writeFileSync(indexFile, template.replace(emptyForm, form.html));
+               ...narrowRules(style), '}');
+    fs.writeFileSync(styleSheet, `${style}\n${sheet.join('\n')}\n`);
+    fs.writeFileSync(indexFile, template.replace(emptyForm, form.html)
+                                    .replace(firstSheet, [...preloads, firstSheet].join('\n')));
     if (errors.length > 0) throw new Error(`the program's run: ${errors.join('; ')}`);
   } finally {
     await browser.close();
