@@ -39,7 +39,7 @@ async function serve(folder, options = []) {
 }
 
 // The window as the program leaves it once ready, without scripts, the policy (which refuses
-// the style attributes) or the program's preload; the glyph's canvas as a picture.
+// the style attributes) or the program's preload; the glyph is the page's own picture.
 async function saveStaticWindow(browser, address, file) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
@@ -47,15 +47,6 @@ async function saveStaticWindow(browser, address, file) {
   await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
   const html = await page.evaluate(() => {
     const copy = document.documentElement.cloneNode(true);
-    const canvases = document.querySelectorAll('canvas');
-    copy.querySelectorAll('canvas').forEach((canvas, i) => {
-      const picture = document.createElement('img');
-      picture.src = canvases[i].toDataURL();
-      picture.alt = '';
-      picture.className = canvas.className;
-      picture.setAttribute('style', canvas.getAttribute('style') || '');
-      canvas.replaceWith(picture);
-    });
     copy.querySelectorAll('script, meta[http-equiv], link[rel=manifest], link[href$=".wasm"]')
         .forEach((node) => node.remove());
     delete copy.dataset.state;
