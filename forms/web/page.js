@@ -281,10 +281,10 @@ mergeInto(LibraryManager.library, {
     page.watchWidth(width + 2 * 4);
   },
 
-  biocompat_page_show_form__deps: ['$BiocompatPage'],
   // Until now the page's form took no input and told screen readers it was busy: keys and taps
   // made before the program ran cannot be replayed as they would have acted (a key's effect
   // depends on the focus and the text that earlier ones left), so none is taken.
+  biocompat_page_show_form__deps: ['$BiocompatPage'],
   biocompat_page_show_form: function() {
     var page = BiocompatPage;
     if (!page.frame) return;
