@@ -9,7 +9,7 @@
 file(REMOVE_RECURSE ${SITE_DIR})
 file(MAKE_DIRECTORY ${SITE_DIR})
 string(REGEX REPLACE "\\.js$" ".wasm" program_wasm ${PROGRAM_JS})
-set(sources index.html style.css manifest.webmanifest)
+set(sources index.html boot.js style.css manifest.webmanifest)
 list(TRANSFORM sources PREPEND ${SOURCE_DIR}/)
 file(COPY ${sources} ${PROGRAM_JS} ${program_wasm} ${ICON} DESTINATION ${SITE_DIR})
 
