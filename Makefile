@@ -203,16 +203,18 @@ orca-session:
 	@echo "== Configuring and building (preset $(PRESET))"
 	$(call configure_and_build,$(PRESET),ON)
 	@echo "== One session with Orca on a private screen and accessibility bus"
-	QT_QPA_PLATFORM=xcb tests/accessibility/orca-session.sh build/$(PRESET)/app/biocompat \
-	  build/$(PRESET)/orca-session
+	QT_QPA_PLATFORM=xcb tests/accessibility/orca-session.sh $(CURDIR)/build/$(PRESET)/orca-session -- \
+	  tests/accessibility/a11y-session.sh --off -- /usr/bin/python3 tests/accessibility/orca-session.py \
+	  build/$(PRESET)/app/biocompat $(CURDIR)/build/$(PRESET)/orca-session
 
 # The same with the page in Debian's Chromium, in a window of its own (about two minutes), on its
 # own too. Orca's debug log and a screenshot of each step go to build/web/orca-session/.
 orca-session-web: web
 	@scripts/ensure-packages.sh $(ORCA_PACKAGES) chromium imagemagick
 	@echo "== One session with Orca and the page in Chromium on a private screen"
-	tests/accessibility/a11y-session.sh -- \
-	  /usr/bin/python3 tests/accessibility/orca-session-web.py build/web/site build/web/orca-session
+	tests/accessibility/orca-session.sh $(CURDIR)/build/web/orca-session -- \
+	  tests/accessibility/a11y-session.sh -- /usr/bin/python3 tests/accessibility/orca-session-web.py \
+	  build/web/site $(CURDIR)/build/web/orca-session
 
 # The calculation's tests with the software extended format forced.
 portable-test:

@@ -1,15 +1,24 @@
 #!/usr/bin/env bash
-# One session with the Orca screen reader (orca-session.py) in a private desktop session
-# (a11y-session.sh --off), in a process namespace of its own. Orca starts only if it sees no
-# other Orca process of the same user; in the namespace it sees only the session's, so an Orca
-# that the user runs elsewhere does not stop this one. Where the machine gives no namespace,
-# such an Orca makes the session a skip, said as such, unless it is one that an earlier session
+# Runs one scripted session with the Orca screen reader, COMMAND (which starts Orca with its log
+# in LOG_DIR), in a process namespace of its own. Orca starts only if it sees no other Orca
+# process of the same user; in the namespace it sees only the session's, so an Orca that the
+# user runs elsewhere does not stop this one. Sessions of this project wait for each other
+# rather than share the screen reader's speech server. Where the machine gives no namespace,
+# another Orca makes the session a skip, said as such, unless it is one that an earlier session
 # with the same LOG_DIR left running, which fails it. The exit status is the session's.
-#   orca-session.sh PROGRAM LOG_DIR
+#   orca-session.sh LOG_DIR -- COMMAND [ARGUMENTS...]
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-log_dir=$(realpath -m "$2")
-session=("$here/a11y-session.sh" --off -- /usr/bin/python3 "$here/orca-session.py" "$1" "$log_dir")
+log_dir=$(realpath -m "$1")
+[ "${2:-}" = "--" ] || { echo "usage: orca-session.sh LOG_DIR -- COMMAND [ARGUMENTS...]" >&2; exit 2; }
+shift 2
+session=("$@")
+
+lock="${TMPDIR:-/tmp}/biocompat-orca-$(id -u).lock"
+exec 9>>"$lock"
+if ! flock --nonblock 9; then
+  echo "Waiting for another Orca session of this project to end ($lock)"
+  flock 9
+fi
 
 if unshare --pid --fork --mount-proc true 2>/dev/null; then
   # Whatever of the session is left when its first process ends, the kernel ends with it, and
