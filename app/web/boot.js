@@ -7,8 +7,28 @@
 function startProgram() {
   var program = document.createElement('script');
   program.src = 'biocompat.js';
+  program.addEventListener('error', sayNotStarted);
   document.head.append(program);
 }
+
+// The page already shows the window, which looks ready: a program that could not be loaded or
+// started must say so, or the user waits at a window that answers nothing.
+function sayNotStarted() {
+  // A state is set once the program is ready, and kept when it ends.
+  if (document.documentElement.dataset.state || document.querySelector('.not-started')) return;
+  var notice = document.createElement('p');
+  notice.className = 'noscript not-started';
+  notice.setAttribute('role', 'alert');
+  notice.textContent = 'Программа не загрузилась: проверьте связь с сетью и обновите страницу.';
+  document.body.prepend(notice);
+  var form = document.querySelector('#program > .frame');
+  if (form) form.removeAttribute('aria-busy');
+}
+
+// The program's start-up fails by an exception or a rejected promise (its .wasm not fetched or
+// not compiled); once it is ready these are its own affair.
+addEventListener('error', sayNotStarted);
+addEventListener('unhandledrejection', sayNotStarted);
 
 function afterNextPaint() {
   requestAnimationFrame(function() {

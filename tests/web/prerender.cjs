@@ -159,6 +159,40 @@ run(async (t) => {
     }
   });
 
+  for (const file of ['biocompat.js', 'biocompat.wasm']) {
+    await t.check(`a page whose ${file} does not come says that the program did not load`,
+                  async () => {
+      const context = await t.browser.createBrowserContext();
+      const page = t.use(await context.newPage());
+      await page.setViewport(sizes[0].viewport);
+      await page.setRequestInterception(true);
+      page.on('request', (request) => {
+        if (new URL(request.url()).pathname.endsWith(`/${file}`)) request.abort();
+        else request.continue();
+      });
+      await page.goto(t.address, {waitUntil: 'load'});
+      await page.waitForSelector('p.not-started', {timeout: 10000});
+      const seen = await page.evaluate(() => {
+        const notice = document.querySelector('p.not-started');
+        return {
+          text: notice.textContent,
+          role: notice.getAttribute('role'),
+          shown: notice.offsetParent !== null,
+          state: document.documentElement.dataset.state || null,
+        };
+      });
+      assert.deepEqual(seen, {
+        text: 'Программа не загрузилась: проверьте связь с сетью и обновите страницу.',
+        role: 'alert',
+        shown: true,
+        state: null,
+      });
+      assert.deepEqual(await busy(page), {inert: true, busy: null});
+      await screenshot(page, `not-started-${file.replace('.', '-')}`);
+      await context.close();
+    });
+  }
+
   await t.check('without script the page shows the window and says that it needs JavaScript',
                 async () => {
     const page = t.use(await t.browser.newPage());
