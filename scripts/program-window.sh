@@ -12,10 +12,15 @@ start_program() {
     *) env "$@" "$program" & ;;
   esac
   program_pid=$!
-  program_window=$(main_window_within 20) || true
+  # Generous: on two busy cores a start under Wine once took longer than 20 s.
+  program_window=$(main_window_within 60) || true
   if [ -z "$program_window" ]; then
+    echo "FAIL: no window within 60 s; the program $(kill -0 "$program_pid" 2>/dev/null &&
+      echo "still runs" || echo "has ended"); the windows shown:" >&2
+    for window in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+      echo "  $window $(xdotool getwindowname "$window" 2>/dev/null)" >&2
+    done
     kill "$program_pid" 2>/dev/null || true
-    echo "FAIL: no window within 20 s" >&2
     return 1
   fi
 }
