@@ -31,6 +31,15 @@ string(REGEX REPLACE "([:,]) " "\\1" style "${style}")
 string(STRIP "${style}" style)
 file(WRITE ${SITE_DIR}/style.css "${style}\n")
 
+# The page and its start-up script without their comments, which are for this folder's
+# readers: 0.4 KB less gzipped.
+file(READ ${SITE_DIR}/index.html page)
+string(REGEX REPLACE "<!--([^-]|-[^-])*-->\n?" "" page "${page}")
+file(WRITE ${SITE_DIR}/index.html "${page}")
+file(READ ${SITE_DIR}/boot.js boot)
+string(REGEX REPLACE "\n *//[^\n]*" "" boot "${boot}")
+file(WRITE ${SITE_DIR}/boot.js "${boot}")
+
 file(GLOB files RELATIVE ${SITE_DIR} ${SITE_DIR}/*)
 list(SORT files)
 set(hashes "")
