@@ -18,6 +18,12 @@ add_compile_options("SHELL:-include ${CMAKE_CURRENT_LIST_DIR}/web/BitCast.h")
 # (-Oz instead made it larger). The tests are built alike, so they check what the page runs.
 add_compile_options(-flto)
 add_link_options(-flto)
+# The link, which makes the code from the whole program, and Binaryen after it, for size: 0.4
+# KB less of the gzipped .wasm and 50 bytes of the script.
+add_link_options(-Oz)
+# The inliner's threshold of -Oz, which the link's own code generation does not take from it:
+# 0.55 KB less of the gzipped .wasm.
+add_link_options(-Wl,-mllvm,-inline-threshold=5)
 # Boost's exceptions without the throwing function's signature and the build's own paths, which
 # only its diagnostic report would show: 0.35 KB.
 add_compile_definitions(BOOST_DISABLE_CURRENT_FUNCTION BOOST_DISABLE_CURRENT_LOCATION)
