@@ -4,15 +4,16 @@
 
 namespace {
 
+struct Case {
+  const char* Name;
+  BoxExtent WorkArea;
+  int WidestBox;
+  BoxExtent Surroundings;
+  int Width;
+  int Height;
+};
+
 TEST(BoxRoom, TheBoxKeepsToHalfTheWidthTheToolkitsWidestAndThreeQuartersOfTheHeight) {
-  struct Case {
-    const char* Name;
-    BoxExtent WorkArea;
-    int WidestBox;
-    BoxExtent Surroundings;
-    int Width;
-    int Height;
-  };
   for (const Case& c : {
            // A large screen: the toolkit's widest box decides.
            Case{"large screen", {1920, 1040}, 500, {100, 80}, 400, 700},
@@ -31,14 +32,6 @@ TEST(BoxRoom, TheBoxKeepsToHalfTheWidthTheToolkitsWidestAndThreeQuartersOfTheHei
 }
 
 TEST(BoxRoom, ABoxThatMayTakeTheWholeWidthKeepsToItsWidestAndThreeQuartersOfTheHeight) {
-  struct Case {
-    const char* Name;
-    BoxExtent WorkArea;
-    int WidestBox;
-    BoxExtent Surroundings;
-    int Width;
-    int Height;
-  };
   for (const Case& c : {
            // A desktop browser's viewport: the widest box decides, not half the width.
            Case{"large viewport", {1280, 1024}, 642, {78, 96}, 564, 672},
