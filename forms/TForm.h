@@ -164,7 +164,8 @@ void TForm::Load(Form& self, const FormDescription<Form>& description) {
   FinishLoading(description.Announcements);
 
   if (description.OnCreate != nullptr) {
-    DispatchEvent(self, "OnCreate",
-                  [&self, onCreate = description.OnCreate] { (self.*onCreate)(&self); });
+    DispatchEvent(self, "OnCreate", [&self, onCreate = description.OnCreate](TObject* sender) {
+      (self.*onCreate)(sender);
+    });
   }
 }
