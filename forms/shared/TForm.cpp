@@ -51,11 +51,44 @@ ControlSettings TForm::Prepared(const ControlSettings& designed,
   return settings;
 }
 
-void TForm::Adopt(std::unique_ptr<TControl> control, int tabOrder) {
-  if (tabOrder != NoTabStop) {
+// The event is bound once the control holds its designed text, which so raises no change
+// event. The description cannot give an event to a label or a static text; their tab order
+// only holds a place.
+TControl& TForm::AddControl(ControlKind kind, const ControlSettings& settings, int tabOrder,
+                            TBitBtnKind glyph, TNotifyEvent event) {
+  std::unique_ptr<TControl> control;
+  switch (kind) {
+    case ControlKind::Label:
+      control = std::make_unique<TLabel>(*peer_, settings);
+      break;
+    case ControlKind::StaticText:
+      control = std::make_unique<TStaticText>(*peer_, settings);
+      break;
+    case ControlKind::Edit: {
+      auto edit = std::make_unique<TEdit>(*peer_, settings);
+      edit->OnChange = std::move(event);
+      control = std::move(edit);
+      break;
+    }
+    case ControlKind::Button:
+    case ControlKind::BitBtn: {
+      std::unique_ptr<TButton> button;
+      if (kind == ControlKind::BitBtn) {
+        button = std::make_unique<TBitBtn>(*peer_, settings, glyph);
+      } else {
+        button = std::make_unique<TButton>(*peer_, settings);
+      }
+      button->OnClick = std::move(event);
+      control = std::move(button);
+      break;
+    }
+  }
+  const bool takesFocus = kind != ControlKind::Label && kind != ControlKind::StaticText;
+  if (takesFocus && tabOrder != NoTabStop) {
     tabOrders_.emplace_back(tabOrder, control.get());
   }
   controls_.push_back(std::move(control));
+  return *controls_.back();
 }
 
 void TForm::FinishLoading(std::span<const Announcement> announcements) {
