@@ -85,15 +85,17 @@ TControl& TForm::AddControl(ControlKind kind, const ControlSettings& settings, i
   }
   const bool takesFocus = kind != ControlKind::Label && kind != ControlKind::StaticText;
   if (takesFocus && tabOrder != NoTabStop) {
-    tabOrders_.emplace_back(tabOrder, control.get());
+    // After those of the same order, which so keep the order of the description.
+    const auto place = std::upper_bound(
+        tabOrders_.begin(), tabOrders_.end(), tabOrder,
+        [](int order, const std::pair<int, TControl*>& entry) { return order < entry.first; });
+    tabOrders_.emplace(place, tabOrder, control.get());
   }
   controls_.push_back(std::move(control));
   return *controls_.back();
 }
 
 void TForm::FinishLoading(std::span<const Announcement> announcements) {
-  std::stable_sort(tabOrders_.begin(), tabOrders_.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [order, control] : tabOrders_) {
     tabStops_.push_back(control);
   }
