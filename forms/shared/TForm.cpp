@@ -28,9 +28,7 @@ void TForm::BuildWindow(const WindowSettings& settings) {
   const double screenDpi = backEnd.ScreenDotsPerInch();
   // Without a screen to measure, the layout stays as designed.
   scale_ = screenDpi > 0 ? TextHeightScale(settings.Font, settings.PixelsPerInch, screenDpi,
-                                           [&](const TFont& font) {
-                                             return backEnd.TextHeight(font, settings.Caption);
-                                           })
+                                           backEnd, settings.Caption)
                          : 1.0;
   TFont font = settings.Font;
   font.Height = Rounded(font.Height * scale_);
