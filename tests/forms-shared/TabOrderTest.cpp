@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "FormDescription.h"
@@ -26,32 +27,23 @@ class OrderedForm : public TForm {
 };
 
 constexpr TFont OrderFont{"MS Sans Serif", -13, clWindowText, false};
+
+// One control a row, 30 pixels under the one before.
+consteval ControlDescription<OrderedForm> Row(ControlSlot<OrderedForm> slot, std::string_view name,
+                                              int row, int tabOrder) {
+  return {slot,
+          {name, 10, 10 + 30 * row, 80, 24, name, OrderFont, clWindow, false, ""},
+          tabOrder,
+          nullptr,
+          bkCustom};
+}
+
 const std::array<ControlDescription<OrderedForm>, 5> OrderedControls = {{
-    {&OrderedForm::Last,
-     {"Last", 10, 10, 80, 24, "", OrderFont, clWindow, false, ""},
-     2,
-     nullptr,
-     bkCustom},
-    {&OrderedForm::Unordered,
-     {"Unordered", 10, 40, 80, 24, "", OrderFont, clWindow, false, ""},
-     NoTabStop,
-     nullptr,
-     bkCustom},
-    {&OrderedForm::Caption,
-     {"Caption", 10, 70, 80, 24, "Caption", OrderFont, clWindow, false, ""},
-     0,
-     nullptr,
-     bkCustom},
-    {&OrderedForm::TiedFirst,
-     {"TiedFirst", 10, 100, 80, 24, "First", OrderFont, clBtnFace, false, ""},
-     1,
-     nullptr,
-     bkCustom},
-    {&OrderedForm::TiedSecond,
-     {"TiedSecond", 10, 130, 80, 24, "", OrderFont, clWindow, false, ""},
-     1,
-     nullptr,
-     bkCustom},
+    Row(&OrderedForm::Last, "Last", 0, 2),
+    Row(&OrderedForm::Unordered, "Unordered", 1, NoTabStop),
+    Row(&OrderedForm::Caption, "Caption", 2, 0),
+    Row(&OrderedForm::TiedFirst, "TiedFirst", 3, 1),
+    Row(&OrderedForm::TiedSecond, "TiedSecond", 4, 1),
 }};
 
 OrderedForm::OrderedForm() {
