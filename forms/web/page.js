@@ -461,15 +461,15 @@ mergeInto(LibraryManager.library, {
     node.insertBefore(canvas, node.firstChild);
   },
 
-  // The glyph's and the caption's boxes in the button, whose border they are inside.
+  // The glyph's and the caption's boxes in the button, from its outer edge (style.css).
   biocompat_page_bitbtn_face__deps: ['$BiocompatPage'],
   biocompat_page_bitbtn_face: function(id, glyphLeft, glyphTop, glyphSize, captionLeft,
                                        captionTop, captionWidth, captionHeight) {
     var node = BiocompatPage.controls[id];
     var place = function(element, left, top, width, height) {
       if (!element) return;
-      element.style.left = left - node.clientLeft + 'px';
-      element.style.top = top - node.clientTop + 'px';
+      element.style.left = left + 'px';
+      element.style.top = top + 'px';
       element.style.width = width + 'px';
       element.style.height = height + 'px';
     };
