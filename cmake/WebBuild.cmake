@@ -10,9 +10,12 @@ set(Boost_NO_BOOST_CMAKE ON)
 set(Boost_INCLUDE_DIR ${web_boost_include} CACHE PATH "Boost headers for the WebAssembly build")
 
 # The conversion error and the error display are exceptions: Emscripten leaves catching them
-# off unless asked.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# off unless asked. WebAssembly's own exceptions (browsers from Chrome 95, Firefox 100 and
+# Safari 15.2 on, late 2021 to mid 2022), rather than Emscripten's emulation, which routes every
+# call that may throw through the script: 0.9 KB less of the gzipped .wasm and 1.3 KB of the
+# script's.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 add_compile_options("SHELL:-include ${CMAKE_CURRENT_LIST_DIR}/web/BitCast.h")
 # Optimised across the program and the C++ library at link time: 2 KB less of the gzipped .wasm
 # (-Oz instead made it larger). The tests are built alike, so they check what the page runs.

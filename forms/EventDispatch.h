@@ -5,10 +5,10 @@
 
 #include "TObject.h"
 
-// Runs the handler of an event that sender raised. An exception that leaves it goes no
-// further: the application's error display shows it once the handler has ended, and the
-// program goes on. The event's name ("OnClick") is for the observer below.
-void DispatchEvent(TObject& sender, std::string_view event, const std::function<void()>& handler);
+// Runs the handler of an event that sender raised, with sender as its argument. An exception
+// that leaves it goes no further: the application's error display shows it once the handler
+// has ended, and the program goes on. The event's name ("OnClick") is for the observer below.
+void DispatchEvent(TObject& sender, std::string_view event, const TNotifyEvent& handler);
 
 // Test seam: the program sets no observer. A test sees every event as it is dispatched,
 // before its handler runs and outside its error display; an empty observer stops that.

@@ -72,16 +72,23 @@ class TForm : public TObject, private FormEvents {
     }
   }
 
-  // Labels and static texts take no focus; their tab order only holds a place.
-  template <class Control>
-  static constexpr bool IsTabStop =
-      std::is_same_v<Control, TEdit> || std::is_base_of_v<TButton, Control>;
+  // A form's handler as an event; empty without one.
+  template <class Form>
+  static TNotifyEvent Bound(Form& self, FormHandler<Form> handler) {
+    if (handler == nullptr) {
+      return {};
+    }
+    return [&self, handler](TObject* sender) { (self.*handler)(sender); };
+  }
 
   void BuildWindow(const WindowSettings& settings);
   // A row's settings scaled to the screen, and whether screen readers announce the control.
   ControlSettings Prepared(const ControlSettings& designed,
                            std::span<const Announcement> announcements) const;
-  void Adopt(std::unique_ptr<TControl> control, int tabOrder);
+  // Makes a control of its kind, gives an edit field its OnChange or a button its OnClick,
+  // and gives it its place in the form's tab order unless it is a label or a static text.
+  TControl& AddControl(ControlKind kind, const ControlSettings& settings, int tabOrder,
+                       TBitBtnKind glyph, TNotifyEvent event);
   void FinishLoading(std::span<const Announcement> announcements);
   TControl* ControlNamed(std::string_view name) const;
   TControl* ControlOf(const ControlPeer* peer) const;
@@ -128,43 +135,21 @@ void TForm::Load(Form& self, const FormDescription<Form>& description) {
   }
   const std::vector<NarrowPlace> narrow = NarrowArrangement(designed);
 
-  std::size_t index = 0;
-  for (const ControlDescription<Form>& row : description.Controls) {
+  for (std::size_t index = 0; index < description.Controls.size(); ++index) {
+    const ControlDescription<Form>& row = description.Controls[index];
+    ControlSettings settings = Prepared(row.Settings, description.Announcements);
+    settings.Narrow = narrow[index];
+    TControl& control =
+        AddControl(designed[index].Kind, settings, row.TabOrder, row.Kind, Bound(self, row.Event));
     std::visit(
         [&](auto slot) {
-          using Control = typename SlotTarget<decltype(slot)>::Type;
-          ControlSettings settings = Prepared(row.Settings, description.Announcements);
-          settings.Narrow = narrow[index];
-          std::unique_ptr<Control> control;
-          if constexpr (std::is_same_v<Control, TBitBtn>) {
-            control = std::make_unique<Control>(*peer_, settings, row.Kind);
-          } else {
-            control = std::make_unique<Control>(*peer_, settings);
-          }
-          Control* created = control.get();
-          self.*slot = created;
-          Adopt(std::move(control), IsTabStop<Control> ? row.TabOrder : NoTabStop);
-
-          const FormHandler<Form> handler = row.Event;
-          if (handler == nullptr) {
-            return;
-          }
-          // Bound once the control holds its designed text, which so raises no change event.
-          // The description cannot give an event to a label or a static text.
-          TNotifyEvent event = [&self, handler](TObject* sender) { (self.*handler)(sender); };
-          if constexpr (std::is_same_v<Control, TEdit>) {
-            created->OnChange = std::move(event);
-          } else if constexpr (std::is_base_of_v<TButton, Control>) {
-            created->OnClick = std::move(event);
-          }
+          self.*slot = static_cast<typename SlotTarget<decltype(slot)>::Type*>(&control);
         },
         row.Slot);
-    ++index;
   }
   FinishLoading(description.Announcements);
 
   if (description.OnCreate != nullptr) {
-    DispatchEvent(self, "OnCreate",
-                  [&self, onCreate = description.OnCreate] { (self.*onCreate)(&self); });
+    DispatchEvent(self, "OnCreate", Bound(self, description.OnCreate));
   }
 }

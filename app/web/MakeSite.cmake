@@ -31,11 +31,13 @@ string(REGEX REPLACE "([:,]) " "\\1" style "${style}")
 string(STRIP "${style}" style)
 file(WRITE ${SITE_DIR}/style.css "${style}\n")
 
-# The page and its start-up script without their comments, which are for this folder's
-# readers: 0.4 KB less gzipped.
-file(READ ${SITE_DIR}/index.html page)
-string(REGEX REPLACE "<!--([^-]|-[^-])*-->\n?" "" page "${page}")
-file(WRITE ${SITE_DIR}/index.html "${page}")
+# The page, the icon and the scripts without their comments, which are for the sources'
+# readers: 0.5 KB less gzipped.
+foreach(name index.html biocompat.svg)
+  file(READ ${SITE_DIR}/${name} markup)
+  string(REGEX REPLACE "<!--([^-]|-[^-])*-->\n?" "" markup "${markup}")
+  file(WRITE ${SITE_DIR}/${name} "${markup}")
+endforeach()
 file(READ ${SITE_DIR}/boot.js boot)
 string(REGEX REPLACE "\n *//[^\n]*" "" boot "${boot}")
 file(WRITE ${SITE_DIR}/boot.js "${boot}")
@@ -52,4 +54,7 @@ endforeach()
 string(SHA256 version "${hashes}")
 string(SUBSTRING ${version} 0 16 SITE_VERSION)
 set(SITE_FILES ${listed})
-configure_file(${WORKER} ${SITE_DIR}/sw.js @ONLY)
+file(READ ${WORKER} worker)
+string(REGEX REPLACE "\n *//[^\n]*" "" worker "${worker}")
+string(CONFIGURE "${worker}" worker @ONLY)
+file(WRITE ${SITE_DIR}/sw.js "${worker}")

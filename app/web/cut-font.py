@@ -3,9 +3,10 @@
 
 cut-font.py FONT OUTPUT
 
-Kept: the characters of the page's own texts and what users most often type (Latin, Cyrillic,
-digits, punctuation); any other character is drawn, and measured by the page's canvas alike, in
-the next face of the page's font list. Dropped: the hinting, which browsers' renderers barely
+Kept: the characters of the page's own texts and what users most often type, which the English
+and Russian keyboards give (Latin, Cyrillic, digits, punctuation); any other character, accented
+Latin letters among them, is drawn, and measured by the page's canvas alike, in the next face of
+the page's font list. Dropped: the hinting, which browsers' renderers barely
 use, for two thirds of the bytes. A modified font may not carry the original's trademarked
 name, so the cut is named after the page.
 """
@@ -16,7 +17,9 @@ from fontTools.ttLib import TTFont
 
 CHARACTERS = [
     (0x0020, 0x007E),  # Basic Latin
-    (0x00A0, 0x00FF),  # Latin-1: « », ×, °, accented letters
+    (0x00A0, 0x00BF),  # Latin-1's signs: « », °, §
+    (0x00D7, 0x00D7),  # ×
+    (0x00F7, 0x00F7),  # ÷
     (0x0400, 0x04FF),  # Cyrillic
     (0x2010, 0x2027),  # dashes, quotes, the ellipsis of shortened box texts
     (0x2030, 0x203A),

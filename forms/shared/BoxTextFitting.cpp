@@ -149,8 +149,13 @@ std::string FittedBoxText(const BoxText& text, const BoxTextMetrics& metrics, Bo
   const auto wrapped = [&](const std::string& whole, std::size_t lines) {
     return LineBreaker(whole, metrics, width, lineBreak, lines).Lines();
   };
-  if (auto whole = wrapped(text.Before + text.Middle + text.After, maxLines)) {
-    return *std::move(whole);
+  // Appended to one string, here and below: a chain of + makes a string, and code, for every
+  // step.
+  std::string whole = text.Before;
+  whole += text.Middle;
+  whole += text.After;
+  if (auto lines = wrapped(whole, maxLines)) {
+    return *std::move(lines);
   }
   // The most characters at each end of the middle that still fit: each line holds at most
   // one character for each pixel of its width.
@@ -158,8 +163,12 @@ std::string FittedBoxText(const BoxText& text, const BoxTextMetrics& metrics, Bo
   const std::size_t characters = boundaries.size() - 1;
   const std::string_view middle = text.Middle;
   const auto shortened = [&](std::size_t kept) {
-    return text.Before + std::string(middle.substr(0, boundaries[kept])) + std::string(Ellipsis) +
-           std::string(middle.substr(boundaries[characters - kept])) + text.After;
+    std::string shown = text.Before;
+    shown += middle.substr(0, boundaries[kept]);
+    shown += Ellipsis;
+    shown += middle.substr(boundaries[characters - kept]);
+    shown += text.After;
+    return shown;
   };
   std::size_t low = 0;
   std::size_t high = std::min(characters / 2, maxLines * static_cast<std::size_t>(width));

@@ -14,13 +14,13 @@ EventObserver& Observer() {
 
 }  // namespace
 
-void DispatchEvent(TObject& sender, std::string_view event, const std::function<void()>& handler) {
+void DispatchEvent(TObject& sender, std::string_view event, const TNotifyEvent& handler) {
   if (Observer()) {
     Observer()(sender, event);
   }
   std::exception_ptr error;
   try {
-    handler();
+    handler(&sender);
   } catch (...) {
     error = std::current_exception();
   }

@@ -1,7 +1,7 @@
 #include "MessageBoxes.h"
 
-#include <deque>
 #include <utility>
+#include <vector>
 
 #include "Native.h"
 #include "shared/BoxModality.h"
@@ -16,8 +16,9 @@ struct Boxes {
   BoxClosing PresenterClosing = BoxClosing::OnReturn;
   FormEvents* Active = nullptr;
   // While a box that closes later is open: the boxes waiting for it, and the form under them.
+  // Few wait at once: a vector, whose first is taken by moving the rest, is code enough.
   bool Open = false;
-  std::deque<MessageBoxRequest> Waiting;
+  std::vector<MessageBoxRequest> Waiting;
   FormEvents* Under = nullptr;
 };
 
@@ -69,7 +70,7 @@ void MessageBoxClosed() {
   boxes.Open = false;
   if (!boxes.Waiting.empty()) {
     const MessageBoxRequest next = std::move(boxes.Waiting.front());
-    boxes.Waiting.pop_front();
+    boxes.Waiting.erase(boxes.Waiting.begin());
     Show(next);
     return;
   }

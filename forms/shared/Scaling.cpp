@@ -2,17 +2,20 @@
 
 #include <cmath>
 
+#include "BackEnd.h"
+
 int Rounded(double value) {
   return static_cast<int>(std::lround(value));
 }
 
 double TextHeightScale(const TFont& designedFont, int designedPixelsPerInch, double screenDpi,
-                       const std::function<int(const TFont&)>& textHeight) {
+                       const BackEnd& backEnd, std::string_view caption) {
   TFont screenFont = designedFont;
   if (Rounded(screenDpi) != designedPixelsPerInch) {
     screenFont.Height = Rounded(designedFont.Height * screenDpi / designedPixelsPerInch);
   }
-  return static_cast<double>(textHeight(screenFont)) / textHeight(designedFont);
+  return static_cast<double>(backEnd.TextHeight(screenFont, caption)) /
+         backEnd.TextHeight(designedFont, caption);
 }
 
 ControlSettings ScaledSettings(const ControlSettings& designed, double scale) {

@@ -11,7 +11,7 @@ TButton::TButton(FormPeer& form, const ControlSettings& settings, const Look& lo
 
 void TButton::Click() {
   if (OnClick) {
-    DispatchEvent(*this, "OnClick", [this] { OnClick(this); });
+    DispatchEvent(*this, "OnClick", OnClick);
   }
 }
 

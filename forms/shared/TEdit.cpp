@@ -24,6 +24,6 @@ void TEdit::TextEdited() {
   }
   reported_ = std::move(current);
   if (OnChange) {
-    DispatchEvent(*this, "OnChange", [this] { OnChange(this); });
+    DispatchEvent(*this, "OnChange", OnChange);
   }
 }

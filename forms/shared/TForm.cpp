@@ -28,9 +28,7 @@ void TForm::BuildWindow(const WindowSettings& settings) {
   const double screenDpi = backEnd.ScreenDotsPerInch();
   // Without a screen to measure, the layout stays as designed.
   scale_ = screenDpi > 0 ? TextHeightScale(settings.Font, settings.PixelsPerInch, screenDpi,
-                                           [&](const TFont& font) {
-                                             return backEnd.TextHeight(font, settings.Caption);
-                                           })
+                                           backEnd, settings.Caption)
                          : 1.0;
   TFont font = settings.Font;
   font.Height = Rounded(font.Height * scale_);
@@ -51,16 +49,51 @@ ControlSettings TForm::Prepared(const ControlSettings& designed,
   return settings;
 }
 
-void TForm::Adopt(std::unique_ptr<TControl> control, int tabOrder) {
-  if (tabOrder != NoTabStop) {
-    tabOrders_.emplace_back(tabOrder, control.get());
+// The event is bound once the control holds its designed text, which so raises no change
+// event. The description cannot give an event to a label or a static text; their tab order
+// only holds a place.
+TControl& TForm::AddControl(ControlKind kind, const ControlSettings& settings, int tabOrder,
+                            TBitBtnKind glyph, TNotifyEvent event) {
+  std::unique_ptr<TControl> control;
+  switch (kind) {
+    case ControlKind::Label:
+      control = std::make_unique<TLabel>(*peer_, settings);
+      break;
+    case ControlKind::StaticText:
+      control = std::make_unique<TStaticText>(*peer_, settings);
+      break;
+    case ControlKind::Edit: {
+      auto edit = std::make_unique<TEdit>(*peer_, settings);
+      edit->OnChange = std::move(event);
+      control = std::move(edit);
+      break;
+    }
+    case ControlKind::Button:
+    case ControlKind::BitBtn: {
+      std::unique_ptr<TButton> button;
+      if (kind == ControlKind::BitBtn) {
+        button = std::make_unique<TBitBtn>(*peer_, settings, glyph);
+      } else {
+        button = std::make_unique<TButton>(*peer_, settings);
+      }
+      button->OnClick = std::move(event);
+      control = std::move(button);
+      break;
+    }
+  }
+  const bool takesFocus = kind != ControlKind::Label && kind != ControlKind::StaticText;
+  if (takesFocus && tabOrder != NoTabStop) {
+    // After those of the same order, which so keep the order of the description.
+    const auto place = std::upper_bound(
+        tabOrders_.begin(), tabOrders_.end(), tabOrder,
+        [](int order, const std::pair<int, TControl*>& entry) { return order < entry.first; });
+    tabOrders_.emplace(place, tabOrder, control.get());
   }
   controls_.push_back(std::move(control));
+  return *controls_.back();
 }
 
 void TForm::FinishLoading(std::span<const Announcement> announcements) {
-  std::stable_sort(tabOrders_.begin(), tabOrders_.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [order, control] : tabOrders_) {
     tabStops_.push_back(control);
   }

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <map>
-#include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -65,6 +64,20 @@ bool ReadColour(std::string_view definition, std::uint32_t& colour, bool& transp
   return true;
 }
 
+struct PaletteEntry {
+  std::string_view Key;
+  std::uint32_t Colour;
+  bool Transparent;
+};
+
+// A glyph has a few colours: a search through them is quick. A key given twice has its later
+// colour.
+const PaletteEntry* Find(const std::vector<PaletteEntry>& palette, std::string_view key) {
+  const auto found = std::find_if(palette.rbegin(), palette.rend(),
+                                  [key](const PaletteEntry& entry) { return entry.Key == key; });
+  return found != palette.rend() ? &*found : nullptr;
+}
+
 }  // namespace
 
 XpmImage ReadXpm(std::span<const char* const> xpm) {
@@ -85,7 +98,7 @@ XpmImage ReadXpm(std::span<const char* const> xpm) {
       return {};
     }
   }
-  std::map<std::string, std::pair<std::uint32_t, bool>, std::less<>> palette;
+  std::vector<PaletteEntry> palette;
   for (std::size_t i = 1; i <= colourLines; ++i) {
     const std::string_view line = xpm[i];
     std::uint32_t colour = 0;
@@ -93,7 +106,7 @@ XpmImage ReadXpm(std::span<const char* const> xpm) {
     if (line.size() < cpp || !ReadColour(line.substr(cpp), colour, transparent)) {
       return {};
     }
-    palette[std::string(line.substr(0, cpp))] = {colour, transparent};
+    palette.push_back({line.substr(0, cpp), colour, transparent});
   }
 
   XpmImage image;
@@ -105,12 +118,12 @@ XpmImage ReadXpm(std::span<const char* const> xpm) {
       return {};
     }
     for (std::size_t x = 0; x < row.size(); x += cpp) {
-      const auto found = palette.find(row.substr(x, cpp));
-      if (found == palette.end()) {
+      const PaletteEntry* entry = Find(palette, row.substr(x, cpp));
+      if (entry == nullptr) {
         return {};
       }
-      image.Pixels.push_back(found->second.first);
-      image.Transparent.push_back(found->second.second);
+      image.Pixels.push_back(entry->Colour);
+      image.Transparent.push_back(entry->Transparent);
     }
   }
   return image;

@@ -5,6 +5,9 @@
 #include "shared/FontSize.h"
 #include "shared/SchemeColors.h"
 
+// Each text is appended to one string: a chain of + would make a string, and code, for every
+// step.
+
 namespace {
 
 // The classic bitmap face is not in a browser; the page serves Liberation Sans, as Linux
@@ -14,11 +17,18 @@ std::string CssFace(std::string_view name) {
   if (name == "MS Sans Serif") {
     return served;
   }
-  return "\"" + std::string(name) + "\", " + served;
+  std::string face = "\"";
+  face += name;
+  face += "\", ";
+  face += served;
+  return face;
 }
 
 std::string SizedFont(int pixels, const std::string& face) {
-  return std::to_string(pixels) + "px " + face;
+  std::string font = std::to_string(pixels);
+  font += "px ";
+  font += face;
+  return font;
 }
 
 }  // namespace
@@ -36,6 +46,12 @@ std::string CssFont(const TFont& font) {
 
 std::string CssColour(TColor color) {
   const RgbColor rgb = SchemeColor(color);
-  return "rgb(" + std::to_string(rgb.Red) + " " + std::to_string(rgb.Green) + " " +
-         std::to_string(rgb.Blue) + ")";
+  std::string css = "rgb(";
+  css += std::to_string(rgb.Red);
+  css += ' ';
+  css += std::to_string(rgb.Green);
+  css += ' ';
+  css += std::to_string(rgb.Blue);
+  css += ')';
+  return css;
 }

@@ -1,8 +1,8 @@
 #include "WebControl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <map>
 #include <vector>
 
 #include "Page.h"
@@ -12,8 +12,9 @@
 
 namespace {
 
-std::map<int, WebControl*>& Registry() {
-  static std::map<int, WebControl*> registry;
+// The live controls; a form holds a few, so a search through them is quick.
+std::vector<WebControl*>& Registry() {
+  static std::vector<WebControl*> registry;
   return registry;
 }
 
@@ -62,7 +63,7 @@ WebControl::WebControl(const ControlLook& look, double scale, ControlEvents& eve
       caption_(look.Text),
       alert_(look.Traits.Role == AccessibleRole::Alert),
       events_(events) {
-  Registry()[id_] = this;
+  Registry().push_back(this);
   const std::string name(look.Name);
   const std::string text(look.Text);
   // A field is named by its row and column; every other control by its own text.
@@ -78,13 +79,14 @@ WebControl::WebControl(const ControlLook& look, double scale, ControlEvents& eve
 }
 
 WebControl::~WebControl() {
-  Registry().erase(id_);
+  std::erase(Registry(), this);
   biocompat_page_remove_control(id_);
 }
 
 WebControl* WebControl::FromId(int id) {
-  const auto found = Registry().find(id);
-  return found != Registry().end() ? found->second : nullptr;
+  const auto found = std::find_if(Registry().begin(), Registry().end(),
+                                  [id](const WebControl* control) { return control->id_ == id; });
+  return found != Registry().end() ? *found : nullptr;
 }
 
 void WebControl::SetBounds(const Bounds& bounds) {

@@ -15,6 +15,8 @@ mergeInto(LibraryManager.library, {
     announcer: null,
     openBox: null,
     canvas: null,
+    canvasFont: '',
+    lineHeights: {},
     boxCount: 0,
     // Milliseconds: far more than a screen reader takes to handle the focus's return.
     closedBoxLingers: 2000,
@@ -49,6 +51,12 @@ mergeInto(LibraryManager.library, {
       return node;
     },
 
+    // Only when it differs: the page's own elements have their texts, and a text set again is
+    // laid out again, which the program's start would wait for.
+    setText: function(node, text) {
+      if (node.textContent !== text) node.textContent = text;
+    },
+
     // A text for the C++ side, which frees it.
     cString: function(text) {
       var size = lengthBytesUTF8(text) + 1;
@@ -60,7 +68,11 @@ mergeInto(LibraryManager.library, {
     context: function(font) {
       if (!BiocompatPage.canvas) BiocompatPage.canvas = document.createElement('canvas');
       var context = BiocompatPage.canvas.getContext('2d');
-      context.font = font;
+      // A font is parsed anew each time it is set, and the form's texts share a few.
+      if (BiocompatPage.canvasFont !== font) {
+        context.font = font;
+        BiocompatPage.canvasFont = font;
+      }
       return context;
     },
 
@@ -241,17 +253,18 @@ mergeInto(LibraryManager.library, {
     frame.style.height = height + 'px';
     var bar = page.adopted('div', 'title-bar', frame);
     var icon = page.adopted('img', 'title-icon', bar);
-    icon.src = 'biocompat.svg';
+    // Set again, the same picture would be decoded again.
+    if (icon.getAttribute('src') !== 'biocompat.svg') icon.src = 'biocompat.svg';
     icon.alt = '';
     var title = page.adopted('h1', 'caption', bar, 'form-caption');
-    title.textContent = UTF8ToString(caption);
+    page.setText(title, UTF8ToString(caption));
     var closeBox = page.adopted('button', 'close-box', bar);
     closeBox.type = 'button';
     closeBox.tabIndex = -1;
     closeBox.setAttribute('aria-label', UTF8ToString(closeBoxName));
     // The pointer's, like a desktop window's frame, which screen readers do not read as content.
     closeBox.setAttribute('aria-hidden', 'true');
-    closeBox.textContent = '\u00d7';
+    page.setText(closeBox, '\u00d7');
     closeBox.addEventListener('click', function() {
       _biocompat_web_close();
     });
@@ -324,13 +337,13 @@ mergeInto(LibraryManager.library, {
                           elementId);
       node.type = 'button';
       var label = page.adopted('span', 'button-caption', node);
-      label.textContent = text;
+      page.setText(label, text);
       node.addEventListener('click', function() {
         _biocompat_web_click(id);
       });
     } else {
       node = page.adopted('div', 'label', page.client, elementId);
-      node.textContent = text;
+      page.setText(node, text);
     }
     var accessible = UTF8ToString(accessibleName);
     if (accessible) node.setAttribute('aria-label', accessible);
@@ -413,7 +426,7 @@ mergeInto(LibraryManager.library, {
   biocompat_page_set_caption: function(id, caption) {
     var node = BiocompatPage.controls[id];
     var target = node.querySelector('.button-caption') || node;
-    target.textContent = UTF8ToString(caption);
+    BiocompatPage.setText(target, UTF8ToString(caption));
   },
 
   biocompat_page_set_pressed__deps: ['$BiocompatPage'],
@@ -448,15 +461,15 @@ mergeInto(LibraryManager.library, {
     node.insertBefore(canvas, node.firstChild);
   },
 
-  // The glyph's and the caption's boxes in the button, whose border they are inside.
+  // The glyph's and the caption's boxes in the button, from its outer edge (style.css).
   biocompat_page_bitbtn_face__deps: ['$BiocompatPage'],
   biocompat_page_bitbtn_face: function(id, glyphLeft, glyphTop, glyphSize, captionLeft,
                                        captionTop, captionWidth, captionHeight) {
     var node = BiocompatPage.controls[id];
     var place = function(element, left, top, width, height) {
       if (!element) return;
-      element.style.left = left - node.clientLeft + 'px';
-      element.style.top = top - node.clientTop + 'px';
+      element.style.left = left + 'px';
+      element.style.top = top + 'px';
       element.style.width = width + 'px';
       element.style.height = height + 'px';
     };
@@ -477,8 +490,14 @@ mergeInto(LibraryManager.library, {
   // The font's full line: its ascent and descent, each to whole pixels.
   biocompat_page_line_height__deps: ['$BiocompatPage'],
   biocompat_page_line_height: function(font) {
-    var metrics = BiocompatPage.context(UTF8ToString(font)).measureText('0');
-    return Math.ceil(metrics.fontBoundingBoxAscent) + Math.ceil(metrics.fontBoundingBoxDescent);
+    var page = BiocompatPage;
+    var name = UTF8ToString(font);
+    if (!(name in page.lineHeights)) {
+      var metrics = page.context(name).measureText('0');
+      page.lineHeights[name] =
+          Math.ceil(metrics.fontBoundingBoxAscent) + Math.ceil(metrics.fontBoundingBoxDescent);
+    }
+    return page.lineHeights[name];
   },
 
   biocompat_page_focus__deps: ['$BiocompatPage'],

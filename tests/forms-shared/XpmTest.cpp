@@ -20,6 +20,13 @@ TEST(Xpm, ReadsColoursTransparencyAndWiderPixelKeys) {
   EXPECT_EQ(image.Transparent, (std::vector<bool>{false, true, false, false}));
 }
 
+TEST(Xpm, AKeyGivenTwiceHasItsLaterColour) {
+  const Lines lines = {"1 1 2 1", "x c #000001", "x c None", "x"};
+  const XpmImage image = ReadXpm(lines);
+  EXPECT_EQ(image.Pixels, (std::vector<std::uint32_t>{0}));
+  EXPECT_EQ(image.Transparent, (std::vector<bool>{true}));
+}
+
 TEST(Xpm, RefusesMalformedPicturesWithoutReadingPastThem) {
   const struct {
     const char* Fault;

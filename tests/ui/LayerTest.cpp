@@ -98,10 +98,11 @@ class LayerTest : public QObject {
     WindowFixture fixture;
     TForm1& form = fixture.Form();
     fixture.ForgetBoxesAndEvents();
-    DispatchEvent(form, "OnTest", [] { throw EConvertError("'x' is not a valid integer value"); });
-    DispatchEvent(form, "OnTest", [] { throw std::bad_alloc(); });
-    DispatchEvent(form, "OnTest", [] { throw std::runtime_error("disk on fire"); });
-    DispatchEvent(form, "OnTest", [] { throw 42; });
+    DispatchEvent(form, "OnTest",
+                  [](TObject*) { throw EConvertError("'x' is not a valid integer value"); });
+    DispatchEvent(form, "OnTest", [](TObject*) { throw std::bad_alloc(); });
+    DispatchEvent(form, "OnTest", [](TObject*) { throw std::runtime_error("disk on fire"); });
+    DispatchEvent(form, "OnTest", [](TObject*) { throw 42; });
     QCOMPARE(fixture.Boxes().size(), std::size_t{4});
     QCOMPARE(fixture.Boxes()[0].Text, "'x' is not a valid integer value.");
     QCOMPARE(fixture.Boxes()[1].Text, "std::bad_alloc.");

@@ -183,6 +183,7 @@ run(async (t) => {
 
   // Short and over several lines; Arabic, being right-to-left, between isolates.
   const scripts = [
+    {name: 'accented', word: 'Cr\u00e8me br\u00fbl\u00e9e ', isolated: false},
     {name: 'greek', word: '\u0393\u03b5\u03b9\u03ac \u03c3\u03bf\u03c5 ', isolated: false},
     {name: 'arabic', word: '\u0645\u0631\u062d\u0628\u0627 \u0628\u0643\u0645 ', isolated: true},
     {name: 'chinese', word: '\u4f60\u597d\u4e16\u754c', isolated: false},

@@ -125,12 +125,15 @@ run(async (t) => {
       for (let i = 0; i < pixels.length; i += 4) {
         if (pixels[i + 3] > 0 && pixels[i + 1] > 150 && pixels[i] < 100) green += 1;
       }
-      return {width: shown.getBoundingClientRect().width,
-              gap: caption.getBoundingClientRect().left - shown.getBoundingClientRect().right,
-              green};
+      const outer = button.getBoundingClientRect();
+      const drawn = shown.getBoundingClientRect();
+      return {width: drawn.width, corner: [drawn.left - outer.left, drawn.top - outer.top],
+              gap: caption.getBoundingClientRect().left - drawn.right, green};
     });
     assert.ok(glyph, 'no glyph');
     assert.equal(glyph.width, 18);
+    // From the button's outer corner, as the layer's face puts it on every platform.
+    assert.deepEqual(glyph.corner, [6, 7]);
     assert.equal(Math.round(glyph.gap), 4);
     assert.ok(glyph.green > 10, `only ${glyph.green} green pixels`);
   });
