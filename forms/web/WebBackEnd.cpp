@@ -21,7 +21,9 @@ constexpr char StartAgainCaption[] = "Запустить снова";
 
 // A page cannot hold its thread: the form is shown, and main ends here with the runtime alive,
 // as if the loop ran; the page's events drive the form until Terminate, and the page frees
-// the forms once the handler that asked for the end has returned (biocompat_web_end).
+// the forms once the handler that asked for the end has returned (biocompat_web_end). It ends
+// by a JavaScript exception, which with WebAssembly's exceptions runs the destructors of the
+// frames it leaves: nothing between main and here may own what the page goes on using.
 class WebApplication : public ApplicationPeer {
   void Run(FormPeer& mainForm) override {
     static_cast<WebForm&>(mainForm).Show();
