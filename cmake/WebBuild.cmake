@@ -15,6 +15,9 @@ set(Boost_INCLUDE_DIR ${web_boost_include} CACHE PATH "Boost headers for the Web
 # call that may throw through the script: 0.9 KB less of the gzipped .wasm and 1.3 KB of the
 # script's.
 add_compile_options(-fwasm-exceptions)
+# No run-time type information, which exceptions do not need (the compiler still describes the
+# types thrown and caught) and the page's program does not use: 1 KB less of the gzipped .wasm.
+add_compile_options(-fno-rtti)
 add_link_options(-fwasm-exceptions)
 add_compile_options("SHELL:-include ${CMAKE_CURRENT_LIST_DIR}/web/BitCast.h")
 # Optimised across the program and the C++ library at link time: 2 KB less of the gzipped .wasm
@@ -28,8 +31,11 @@ add_link_options(-Oz)
 # 0.55 KB less of the gzipped .wasm.
 add_link_options(-Wl,-mllvm,-inline-threshold=5)
 # Boost's exceptions without the throwing function's signature and the build's own paths, which
-# only its diagnostic report would show: 0.35 KB.
-add_compile_definitions(BOOST_DISABLE_CURRENT_FUNCTION BOOST_DISABLE_CURRENT_LOCATION)
+# only its diagnostic report would show: 0.35 KB. And thrown as the standard exceptions they are,
+# without Boost's wrapper, which lets them carry more such details and be copied between threads,
+# and which nothing here asks for: 0.8 KB.
+add_compile_definitions(BOOST_DISABLE_CURRENT_FUNCTION BOOST_DISABLE_CURRENT_LOCATION
+                        BOOST_EXCEPTION_DISABLE)
 
 # GoogleTest from Debian's sources, built with Emscripten when a test needs it; there are no
 # threads in this build.

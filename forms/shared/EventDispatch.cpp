@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "TApplication.h"
+#include "TControl.h"
 
 namespace {
 
@@ -12,11 +13,10 @@ EventObserver& Observer() {
   return observer;
 }
 
-}  // namespace
-
-void DispatchEvent(TObject& sender, std::string_view event, const TNotifyEvent& handler) {
+void Dispatch(TObject& sender, const TControl* control, std::string_view event,
+              const TNotifyEvent& handler) {
   if (Observer()) {
-    Observer()(sender, event);
+    Observer()(control, event);
   }
   std::exception_ptr error;
   try {
@@ -28,6 +28,16 @@ void DispatchEvent(TObject& sender, std::string_view event, const TNotifyEvent& 
   if (error) {
     Application->HandleException(error);
   }
+}
+
+}  // namespace
+
+void DispatchEvent(TObject& sender, std::string_view event, const TNotifyEvent& handler) {
+  Dispatch(sender, nullptr, event, handler);
+}
+
+void DispatchEvent(TControl& sender, std::string_view event, const TNotifyEvent& handler) {
+  Dispatch(sender, &sender, event, handler);
 }
 
 void SetEventObserver(EventObserver observer) {

@@ -1,17 +1,8 @@
-#include "TButton.h"
 #include "TForm.h"
 #include "shared/BoxesShown.h"
+#include "shared/ControlClass.h"
 
 // The form's own keys, which it takes before the control with the focus sees them.
-
-namespace {
-
-bool IsButton(const TControl* control) {
-  return control != nullptr &&
-         (control->Kind() == ControlKind::Button || control->Kind() == ControlKind::BitBtn);
-}
-
-}  // namespace
 
 bool TForm::KeyReported(const KeyEvent& key) {
   if (freeing_) {
@@ -35,7 +26,7 @@ bool TForm::KeyReported(const KeyEvent& key) {
         return false;
       }
       // In a field the space bar types a space.
-      if (key.Pressed == KeyEvent::Key::Space && !IsButton(ActiveControl()) &&
+      if (key.Pressed == KeyEvent::Key::Space && AsButton(ActiveControl()) == nullptr &&
           heldKey_ != KeyEvent::Key::Space) {
         return false;
       }
@@ -59,7 +50,7 @@ bool TForm::ClickKey(const KeyEvent& key) {
     }
     return true;
   }
-  auto* button = dynamic_cast<TButton*>(ActiveControl());
+  TButton* button = AsButton(ActiveControl());
   if (key.AutoRepeat || button == nullptr || !button->Enabled()) {
     return true;
   }

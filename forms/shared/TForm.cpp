@@ -5,6 +5,7 @@
 #include "TApplication.h"
 #include "shared/BackEnd.h"
 #include "shared/BoxModality.h"
+#include "shared/ControlClass.h"
 #include "shared/Scaling.h"
 
 TForm::TForm() = default;
@@ -98,9 +99,9 @@ void TForm::FinishLoading(std::span<const Announcement> announcements) {
     tabStops_.push_back(control);
   }
   for (const Announcement& announcement : announcements) {
-    auto* announced = dynamic_cast<TLabel*>(ControlNamed(announcement.Control));
+    TLabel* announced = AsLabel(ControlNamed(announcement.Control));
     if (announced != nullptr) {
-      announced->AnnounceAfter(dynamic_cast<const TLabel*>(ControlNamed(announcement.Heading)));
+      announced->AnnounceAfter(AsLabel(ControlNamed(announcement.Heading)));
     }
   }
   peer_->FinishLoading();

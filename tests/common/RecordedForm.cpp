@@ -6,8 +6,7 @@
 
 RecordedForm::RecordedForm() {
   SetMessageBoxPresenter([this](const MessageBoxRequest& box) { boxes_.push_back(box); });
-  SetEventObserver([this](const TObject& sender, std::string_view event) {
-    const auto* control = dynamic_cast<const TControl*>(&sender);
+  SetEventObserver([this](const TControl* control, std::string_view event) {
     events_.push_back({control != nullptr ? control->Name() : "form", std::string(event)});
   });
   form_ = std::make_unique<TForm1>();

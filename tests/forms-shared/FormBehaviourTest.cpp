@@ -165,6 +165,20 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Escape", "Button1", {Down(Key::Escape), Up(Key::Escape)}, 0, false}),
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.Name); });
 
+// The exit button is a button to the keys as well.
+class ExitButtonKeys : public FormBehaviour, public testing::WithParamInterface<Key> {};
+
+TEST_P(ExitButtonKeys, ClickTheExitButton) {
+  FocusWithPointer("BitBtn1");
+  Window().Key(Down(GetParam()));
+  EXPECT_EQ(Recorded().Events(), (std::vector<RecordedForm::Event>{{"BitBtn1", "OnClick"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ExitButtonKeys, testing::Values(Key::Enter, Key::Space),
+                         [](const testing::TestParamInfo<Key>& info) {
+                           return info.param == Key::Enter ? "Enter" : "Space";
+                         });
+
 TEST_F(FormBehaviour, AKeyWhoseClickOpensABoxLeavesTheButtonUnpressed) {
   Native(*Form().Edit1).Type("8 ");
   FocusWithPointer("Button1");

@@ -173,7 +173,7 @@ TEST(Boxes, NoExceptionCrossesAWindowProcedure) {
   TForm1& form = fixture.Form();
   std::vector<std::string> texts;
   SetMessageBoxPresenter([&texts](const MessageBoxRequest& box) { texts.push_back(box.Text); });
-  SetEventObserver([](const TObject&, std::string_view event) {
+  SetEventObserver([](const TControl*, std::string_view event) {
     if (event == "OnClick") {
       throw std::runtime_error("observer failed");
     }
