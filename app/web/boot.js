@@ -14,12 +14,16 @@ function startProgram() {
 // The page already shows the window, which looks ready: a program that could not be loaded or
 // started must say so, or the user waits at a window that answers nothing.
 function sayNotStarted() {
+  say('Программа не загрузилась: проверьте связь с сетью и обновите страницу.');
+}
+
+function say(text) {
   // A state is set once the program is ready, and kept when it ends.
   if (document.documentElement.dataset.state || document.querySelector('.not-started')) return;
   var notice = document.createElement('p');
   notice.className = 'noscript not-started';
   notice.setAttribute('role', 'alert');
-  notice.textContent = 'Программа не загрузилась: проверьте связь с сетью и обновите страницу.';
+  notice.textContent = text;
   document.body.prepend(notice);
   var form = document.querySelector('#program > .frame');
   if (form) form.removeAttribute('aria-busy');
@@ -36,7 +40,16 @@ function afterNextPaint() {
   });
 }
 
-document.fonts.load('16px "Biocompat Sans"').then(afterNextPaint, afterNextPaint);
+// The program needs WebAssembly with its own exceptions (Chrome 95, Firefox 100, Safari 15.2
+// and later). A browser without them could not compile it and would be sent to check its
+// network; it is told what is wrong instead. The probe is the smallest module with a try block.
+var exceptions = [0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0, 10, 8, 1, 6, 0, 6, 64,
+                  25, 11, 11];
+if (typeof WebAssembly == 'object' && WebAssembly.validate(new Uint8Array(exceptions))) {
+  document.fonts.load('16px "Biocompat Sans"').then(afterNextPaint, afterNextPaint);
+} else {
+  say('Программа не работает в этом браузере: откройте страницу в более новом.');
+}
 
 if ('serviceWorker' in navigator) {
   navigator.serviceWorker.register('sw.js').catch(function() {});

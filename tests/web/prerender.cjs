@@ -3,8 +3,9 @@
 // once started, and the program takes it over without a visible change (the same pixels just
 // before and after, no layout shift), at the designed width and arranged for phones; until then
 // the form takes no input and is busy for screen readers; without script the window is still
-// there and says that it needs JavaScript. The program's .wasm is held back to see the page
-// before it runs. Screenshots: prerendered-*.png, ready-*.png, no-script.png.
+// there and says that it needs JavaScript, and a browser too old for the program says that.
+// The program's .wasm is held back to see the page before it runs. Screenshots:
+// prerendered-*.png, ready-*.png, not-started-*.png, no-script.png.
 const {assert, run, control, focusedName, waitForState, screenshot} = require('./harness.cjs');
 
 const sizes = [
@@ -192,6 +193,30 @@ run(async (t) => {
       await context.close();
     });
   }
+
+  await t.check('a browser without WebAssembly\'s own exceptions is told that the program ' +
+                'cannot run in it, not to check its network', async () => {
+    const context = await t.browser.createBrowserContext();
+    const page = t.use(await context.newPage());
+    await page.setViewport(sizes[0].viewport);
+    // Such a browser's answer for the page's probe.
+    await page.evaluateOnNewDocument(() => {
+      WebAssembly.validate = () => false;
+    });
+    await page.goto(t.address, {waitUntil: 'load'});
+    await page.waitForSelector('p.not-started', {timeout: 10000});
+    const seen = await page.evaluate(() => ({
+      text: document.querySelector('p.not-started').textContent,
+      state: document.documentElement.dataset.state || null,
+    }));
+    assert.deepEqual(seen, {
+      text: 'Программа не работает в этом браузере: откройте страницу в более новом.',
+      state: null,
+    });
+    assert.deepEqual(await busy(page), {inert: true, busy: null});
+    await screenshot(page, 'not-started-old-browser');
+    await context.close();
+  });
 
   await t.check('without script the page shows the window and says that it needs JavaScript',
                 async () => {
