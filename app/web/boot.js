@@ -51,6 +51,13 @@ if (typeof WebAssembly == 'object' && WebAssembly.validate(new Uint8Array(except
   say('Программа не работает в этом браузере: откройте страницу в более новом.');
 }
 
+// Once the program is ready, when its files have all come: a worker installed sooner fetches
+// them a second time beside the page, on a slow network a second download of the program
+// before it can start. The page's load event does not wait for the program's files.
 if ('serviceWorker' in navigator) {
-  navigator.serviceWorker.register('sw.js').catch(function() {});
+  new MutationObserver(function(changes, observer) {
+    if (!document.documentElement.dataset.state) return;
+    observer.disconnect();
+    navigator.serviceWorker.register('sw.js').catch(function() {});
+  }).observe(document.documentElement, {attributeFilter: ['data-state']});
 }

@@ -4,7 +4,8 @@
 // visit it runs offline, with the server stopped; on a phone the page takes the device's width
 // at its own scale and can be zoomed, the exit button's glyph drawn from its double-size
 // picture (phone.cjs: the form there); the program's .wasm is asked for as the page is read,
-// once. Screenshots: offline.png, phone.png.
+// once; the service worker is registered only once the program's files have come. Screenshots:
+// offline.png, phone.png.
 const {assert, run, control, waitForState, screenshot} = require('./harness.cjs');
 
 run(async (t) => {
@@ -38,6 +39,37 @@ run(async (t) => {
     await waitForState(fresh, 'ready');
     await context.close();
     assert.deepEqual(asked, ['parser']);
+  });
+
+  await t.check('the service worker is registered once the program\'s files have come',
+                async () => {
+    const context = await t.browser.createBrowserContext();
+    const fresh = await context.newPage();
+    // Slow enough that a worker registered as the page starts would fetch them beside it.
+    const client = await fresh.createCDPSession();
+    await client.send('Network.emulateNetworkConditions',
+                      {offline: false, latency: 150, downloadThroughput: 180000,
+                       uploadThroughput: 90000});
+    await fresh.evaluateOnNewDocument(() => {
+      const container = navigator.serviceWorker;
+      const register = container.register.bind(container);
+      container.register = (...args) => {
+        window.registeredAt = performance.now();
+        return register(...args);
+      };
+    });
+    await fresh.goto(t.address, {waitUntil: 'load'});
+    await waitForState(fresh, 'ready');
+    const seen = await fresh.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      const arrived = (file) => performance.getEntriesByType('resource')
+          .find((entry) => entry.name.endsWith(file)).responseEnd;
+      return {registered: window.registeredAt,
+              arrived: Math.max(arrived('/biocompat.js'), arrived('/biocompat.wasm'))};
+    });
+    await context.close();
+    assert.ok(seen.registered >= seen.arrived,
+              `registered at ${seen.registered} ms, the program's files came at ${seen.arrived}`);
   });
 
   await t.check('the policy refuses an inline script and one from elsewhere', async () => {
